@@ -58,7 +58,7 @@ float PolygonDistance(Vec2 p, const Path& outline) {
     float squared = std::numeric_limits<float>::max();
     bool inside = false;
     Vec2 from = outline.back();
-    for (const Vec2 to : outline) {
+    for (const Vec2& to : outline) {
         const Vec2 edge = to - from;
         const Vec2 offset = p - from;
         squared = std::min(squared, LengthSquared(offset - edge * Along(offset, edge)));

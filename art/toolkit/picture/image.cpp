@@ -84,7 +84,7 @@ Image& Image::BleedColor() {
     }
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const IVec2 from = queue[next];
-        for (const IVec2 step : {IVec2(1, 0), IVec2(-1, 0), IVec2(0, 1), IVec2(0, -1)}) {
+        for (const IVec2& step : {IVec2(1, 0), IVec2(-1, 0), IVec2(0, 1), IVec2(0, -1)}) {
             const IVec2 to = from + step;
             if (to.x < 0 || to.y < 0 || to.x >= width || to.y >= height || colored[to.y * width + to.x]) continue;
             colored[to.y * width + to.x] = true;
