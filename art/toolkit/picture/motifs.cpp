@@ -74,7 +74,6 @@ void MixingBowl(Painter& painter) {
     for (float t = 0; t < 1; t += 0.02f) swirl.push_back(top + Direction(200 + 640 * t) * Vec2(58, 21) * t);
     painter.Fill(Stroke(swirl, 2.6f), 0xFFE6F0, 0.95f);
     painter.Puff(Blend(Taper({30, 18}, {68, 72}, 5, 8), Ellipse({24, 14}, {17, 11}), 12), kGold, {.bevel = 8});
-    painter.Puff(Sparkle(19).Moved(-36, 68), kGold, {.bevel = 6, .outline = 2});
 }
 
 }  // namespace art::flat
