@@ -1,0 +1,107 @@
+#include "tests/support/world_test.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/game_types.h"
+#include "app/resource_folders.h"
+#include "engine/assets/resources.h"
+#include "engine/base/faults.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/device/input.h"
+#include "engine/scene/time.h"
+
+using namespace engine;
+
+namespace {
+
+std::string MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "glow-test-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
+    return path;
+}
+
+int Frames(float seconds) {
+    return static_cast<int>(std::lround(seconds * time::kFramesPerSecond));
+}
+
+}  // namespace
+
+WorldTest::WorldTest() : folder(MakeTemporaryFolder()) {
+    log::SetListener([this](log::Level, std::string_view line) { logLines.emplace_back(line); });
+    Restart();
+}
+
+WorldTest::~WorldTest() {
+    EndWorld();
+    log::SetListener(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+void WorldTest::Restart() {
+    EndWorld();
+    std::vector<std::string> folders = game::ResourceFolders();
+    folders.insert(folders.begin(), folder + "/resources");
+    world.emplace(WorldDef{.resourceFolders = folders});
+    game::AddGameTypes();
+}
+
+void WorldTest::EndWorld() {
+    if (!world) return;
+    for (const Fault& fault : faults::Recorded()) ADD_FAILURE() << "Fault at " << fault.place << ": " << fault.message;
+    const int faultLines = Logged("Fault at ");
+    world.reset();
+    EXPECT_EQ(Logged("Fault at "), faultLines) << "Ending the world: " << logLines.back();
+}
+
+void WorldTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) world->Step();
+}
+
+void WorldTest::RunFor(float seconds) {
+    Step(Frames(seconds));
+}
+
+bool WorldTest::RunUntil(const std::function<bool()>& holds, float seconds) {
+    for (int i = 0; i < Frames(seconds) && !holds(); ++i) Step();
+    return holds();
+}
+
+void WorldTest::Press(Vec2 position) {
+    Service<InputQueue>().Press(position);
+    Step();
+}
+
+void WorldTest::MoveTo(Vec2 position) {
+    Service<InputQueue>().Move(position);
+    Step();
+}
+
+void WorldTest::Release() {
+    Service<InputQueue>().Release(input::PointerPosition());
+    Step();
+}
+
+void WorldTest::Tap(Vec2 position) {
+    Press(position);
+    Release();
+}
+
+void WorldTest::AddFile(std::string_view fileName, std::string_view contents) {
+    const std::filesystem::path path = std::filesystem::path(folder) / "resources" / fileName;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+Ref<Object> WorldTest::Spawn(std::string_view json) {
+    const std::string name = "Spawned" + std::to_string(++spawnCount);
+    AddFile(name + ".json", json);
+    return Instantiate(*resources::LoadTemplate(name));
+}
+
+int WorldTest::Logged(std::string_view text) const {
+    return static_cast<int>(std::ranges::count_if(logLines, [text](const auto& line) { return Contains(line, text); }));
+}
