@@ -11,8 +11,11 @@
 #include "engine/base/faults.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/device/files.h"
 #include "engine/device/input.h"
+#include "engine/device/wall_clock.h"
 #include "engine/scene/time.h"
+#include "sdk/local/local_sdk.h"
 
 using namespace engine;
 
@@ -46,6 +49,9 @@ void WorldTest::Restart() {
     std::vector<std::string> folders = game::ResourceFolders();
     folders.insert(folders.begin(), folder + "/resources");
     world.emplace(WorldDef{.resourceFolders = folders});
+    files::SetDataFolder(folder + "/save");
+    wall_clock::Simulate(wall_clock::kSomeDay);
+    sdk::ProvideLocalSdk({.ads = sdk::AdsMode::Reward});
     game::AddGameTypes();
 }
 

@@ -1,0 +1,21 @@
+#include "sdk/local/local_sdk.h"
+
+#include "sdk/local/local_analytics.h"
+#include "sdk/sdk.h"
+
+namespace sdk {
+
+void ProvideLocalSdk(const LocalSdkDef& def) {
+    engine::Provide<Advertising>(std::make_shared<LocalAdvertising>(def.ads));
+    engine::Provide<Analytics>(std::make_shared<LocalAnalytics>());
+    engine::Provide<RemoteConfig>(std::make_shared<LocalRemoteConfig>(def.remoteValues));
+}
+
+LocalAdvertising& LocalAds() {
+    return dynamic_cast<LocalAdvertising&>(Ads());
+}
+LocalRemoteConfig& LocalRemote() {
+    return dynamic_cast<LocalRemoteConfig&>(Remote());
+}
+
+}  // namespace sdk

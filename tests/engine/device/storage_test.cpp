@@ -1,0 +1,78 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/device/files.h"
+#include "engine/device/preferences.h"
+#include "engine/device/wall_clock.h"
+#include "tests/support/world_test.h"
+
+namespace engine {
+namespace {
+
+class StorageTest : public WorldTest {
+protected:
+    void SaveCoins(int coins) {
+        preferences::SetInt("coins", coins);
+        Step();
+    }
+};
+
+TEST_F(StorageTest, AFramesChangesAreWrittenAtItsEndAndOutlastTheRun) {
+    preferences::SetInt("coins", -7);
+    preferences::SetFloat("volume", 0.1f);
+    preferences::SetString("name", "\"口红\"\n");
+    EXPECT_FALSE(files::Exists("preferences.json"));
+    Step();
+    EXPECT_TRUE(files::Exists("preferences.json"));
+
+    Restart();
+    EXPECT_EQ(preferences::GetInt("coins"), -7);
+    EXPECT_EQ(preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(preferences::GetString("name"), "\"口红\"\n");
+    EXPECT_EQ(preferences::GetInt("name", 3), 3);
+}
+
+TEST_F(StorageTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
+    for (const char* damage :
+         {"", R"({"integers":{"coi)", "[]", R"({"integers":{"coins":"x"},"floats":{},"texts":{}})"}) {
+        SaveCoins(0);
+        SaveCoins(1);
+        SaveCoins(2);
+        ASSERT_TRUE(files::Write("preferences.json", damage));
+        Restart();
+        EXPECT_EQ(preferences::GetInt("coins"), 1) << damage;
+        EXPECT_EQ(files::Read("preferences.json.damaged"), damage);
+    }
+}
+
+TEST_F(StorageTest, AFullDiskIsReportedOnceAndLeavesTheOldSave) {
+    SaveCoins(1);
+    const std::optional<std::string> oldSave = files::Read("preferences.json");
+    int reports = 0;
+    files::OnFirstWriteFailure().Subscribe([&reports](const std::string&) { ++reports; });
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{8, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    SaveCoins(2);
+    SaveCoins(3);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(files::Read("preferences.json"), oldSave);
+    Restart();  // There is room again, so quitting saves.
+    EXPECT_EQ(preferences::GetInt("coins"), 3);
+}
+
+TEST_F(StorageTest, TheSimulatedClockMovesWithTheFramesAndTicksAreParsedStrictly) {
+    RunFor(61);
+    EXPECT_EQ(wall_clock::Now().ToString(), "2030-01-01 12:01:01");
+    EXPECT_EQ(DateTime::ParseTicks(std::to_string(wall_clock::Now().ticks)), wall_clock::Now());
+    for (const char* bad : {"", "-1", "12x", "9223372036854775807"}) EXPECT_FALSE(DateTime::ParseTicks(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace engine
