@@ -1,11 +1,13 @@
 #include "app/game_types.h"
 
+#include "core/core_types.h"
 #include "engine/assets/type_registry.h"
 
 namespace game {
 
 void AddGameTypes() {
-    [[maybe_unused]] auto& types = engine::Service<engine::TypeRegistry>();
+    auto& types = engine::Service<engine::TypeRegistry>();
+    AddCoreTypes(types);
 }
 
 }  // namespace game

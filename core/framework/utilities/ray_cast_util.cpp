@@ -1,0 +1,22 @@
+#include "core/framework/utilities/ray_cast_util.h"
+
+namespace game::RayCastUtil {
+namespace {
+
+bool Raycast(const engine::Ray& ray, engine::Vec3& hit, const engine::Plane& plane) {
+    const std::optional<float> distance = plane.Raycast(ray);
+    hit = distance ? ray.At(*distance) : engine::Vec3();
+    return distance.has_value();
+}
+
+}  // namespace
+
+bool YPlaneRaycast(const engine::Ray& r, engine::Vec3& hit, float y) {
+    return Raycast(r, hit, {engine::kUp, -y});
+}
+
+bool ZPlaneRaycast(const engine::Ray& r, engine::Vec3& hit, float z) {
+    return Raycast(r, hit, {engine::kForward, -z});
+}
+
+}  // namespace game::RayCastUtil
