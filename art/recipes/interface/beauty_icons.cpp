@@ -9,6 +9,14 @@ namespace {
 constexpr std::uint32_t kLiner = 0x4A2238;
 constexpr Tone kClay{0xC4EEA8, 0x96D680, 0x68B466, 0x4E9458};
 
+/// A line drawn with a brush: it swells to `belly` and is lifted off to a point.
+Shape Swish(const Path& path, float start, float belly) {
+    return Shape([path, radii = std::vector{start, (start + belly) / 2, belly, belly, 1.2f}](Vec2 p) {
+        const PathPoint nearest = Nearest(p, path);
+        return nearest.distance - Spline(radii, nearest.t);
+    });
+}
+
 void Lips(Painter& painter) {
     const Path bow =
         Joined({Bezier({-80, 6}, {-54, 18}, {-34, 62}, {0, 34}), Bezier({0, 34}, {34, 62}, {54, 18}, {80, 6})});
@@ -32,9 +40,9 @@ void Eye(Painter& painter) {
     painter.Fill(Circle(iris, 35) & opening, 0x1E5E5C).Fill(Circle(iris, 31) & opening, {0x1F7C76, 0x62DCC0});
     painter.Fill(Circle(iris, 17), 0x2A1419);
     painter.Fill(Circle(iris + Vec2(-13, 12), 9) | Circle(iris + Vec2(14, -14), 4), kPaper);
-    const Shape lashes =
-        Taper({60, -2}, {83, 10}, 7, 2) | Taper({46, 11}, {68, 33}, 6, 2) | Taper({26, 20}, {42, 45}, 5, 2);
-    painter.Fill(Blend(Stroke(lid, 5.5f), lashes, 6), kLiner);
+    painter.Fill(Swish(Joined({lid, Bezier({64, -8}, {70, -8}, {78, -4}, {84, 4}, 6)}), 2, 6.5f), kLiner);
+    painter.Fill(Swish(Bezier({38, 13}, {54, 6}, {68, 12}, {76, 24}), 4, 3.4f), kLiner);
+    painter.Fill(Swish(Bezier({14, 22}, {34, 18}, {50, 26}, {58, 40}), 4, 3.4f), kLiner);
 }
 
 /// A resting face; `treatment` paints what is worn on her skin.
@@ -49,7 +57,7 @@ void Portrait(Painter& painter, const Motif& treatment) {
     const Shape lashes = Taper({38, -14}, {46, -16}, 2.5f, 1.2f) | Taper({32, -18}, {37, -24}, 2.3f, 1.2f);
     painter.Fill((Stroke(Arc({27, -4}, 14, 205, 335), 3) | lashes).Mirrored(), kLiner);
     painter.Fill(Stroke(Arc({0, -29}, 6, 220, 320), 1.6f), kSkin.line, 0.7f);
-    painter.Fill((Ellipse({0, -49}, {13, 11}) & Below(-49)).Grown(2), {kRed.mid, kRed.light});
+    painter.Fill(Polygon(Joined({Bezier({-13, -47}, {-8, -60}, {8, -60}, {13, -47}), {{0, -49}}})).Grown(2.5f), {kRed.mid, kRed.light});
 }
 
 void Cheeks(Painter& painter) {
