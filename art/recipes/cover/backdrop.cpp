@@ -8,8 +8,8 @@ namespace {
 
 const Vec2 kSize(1080, 2400);
 constexpr float kPixelsPerUnit = 2.0f / 3;
-const Vec2 kSunburst(0, -60);
-constexpr float kCounterTop = -330;
+const Vec2 kSunburst(0, -20);
+constexpr float kCounterTop = -230;
 
 Vec3 Wall(Vec2 p) {
     constexpr int kRayCount = 12;

@@ -70,16 +70,13 @@ void PaintSparkles(Painter& painter) {
         sparkle.Puff(Sparkle(spot.z).Grown(2), kGold, {.bevel = spot.z / 3, .outline = 0}).Border(6).Shadow(3, 6);
         painter.Stamp(sparkle.Picture(), spot, size.x);
     }
-    for (const Vec3& spot : {Vec3(-372, 196, 36), Vec3(140, 176, 28)}) {
-        painter.Fill(Circle(spot, spot.z * 0.4f), kPaper, 0.7f, spot.z * 0.5f)
-            .Fill(Sparkle(spot.z).Moved(spot), kPaper);
-    }
+    painter.Glint({-372, 196}, 36).Glint({140, 176}, 28);
 }
 
 Image Logo() {
     Painter painter({1040, 720});
     // Closes the gaps between the letters, so that the backing is one piece.
-    painter.Fill(Box({0, -50}, {310, 130}, 60) | Circle({-290, 110}, 90) | Pill({-160, 120}, {40, 90}), kBacking);
+    painter.Fill(Box({10, -50}, {330, 130}, 60) | Circle({-290, 110}, 90) | Pill({-160, 120}, {40, 90}), kBacking);
     PaintGlow(painter);
     PaintKitchen(painter);
     painter.Border(19, kBacking).Lip(14, kBackingLip).Border(13).Lip(6).Shadow(10, 18, 0.3f);

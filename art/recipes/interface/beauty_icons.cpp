@@ -57,7 +57,8 @@ void Portrait(Painter& painter, const Motif& treatment) {
     const Shape lashes = Taper({38, -14}, {46, -16}, 2.5f, 1.2f) | Taper({32, -18}, {37, -24}, 2.3f, 1.2f);
     painter.Fill((Stroke(Arc({27, -4}, 14, 205, 335), 3) | lashes).Mirrored(), kLiner);
     painter.Fill(Stroke(Arc({0, -29}, 6, 220, 320), 1.6f), kSkin.line, 0.7f);
-    painter.Fill(Polygon(Joined({Bezier({-13, -47}, {-8, -60}, {8, -60}, {13, -47}), {{0, -49}}})).Grown(2.5f), {kRed.mid, kRed.light});
+    painter.Fill(Polygon(Joined({Bezier({-13, -47}, {-8, -60}, {8, -60}, {13, -47}), {{0, -49}}})).Grown(2.5f),
+                 {kRed.mid, kRed.light});
 }
 
 void Cheeks(Painter& painter) {

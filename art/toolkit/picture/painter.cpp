@@ -96,6 +96,10 @@ Painter& Painter::Puff(const Shape& shape, const Tone& tone, const Relief& relie
     return *this;
 }
 
+Painter& Painter::Glint(Vec2 center, float radius) {
+    return Fill(Circle(center, radius * 0.4f), kPaper, 0.7f, radius * 0.5f).Fill(Sparkle(radius).Moved(center), kPaper);
+}
+
 Painter& Painter::Stamp(const Image& picture, Vec2 center, float width, float degrees, float alpha) {
     const int surplus = static_cast<int>(picture.Width() / (width * pixelsPerUnit));
     Image source = picture.Shrunk(std::max(1, surplus));

@@ -33,6 +33,8 @@ public:
     Painter& Tint(const Shape& shape, Ink ink, float alpha = 1, float blur = 0);
     /// A rounded, glossy body, lit from the upper left.
     Painter& Puff(const Shape& shape, const Tone& tone, const Relief& relief = {});
+    /// A white sparkle in a soft halo.
+    Painter& Glint(Vec2 center, float radius);
     /// Lays another picture on top, `width` units wide.
     Painter& Stamp(const Image& picture, Vec2 center, float width, float degrees = 0, float alpha = 1);
 
