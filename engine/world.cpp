@@ -74,6 +74,7 @@ void World::Step(bool draw) {
     Run(Phase::Animation);
     scene.StartNewComponents();
     scene.CallLateFrame();
+    Run(Phase::LateAnimation);
     Run(Phase::Particles);
     Run(Phase::Layout);
     if (draw) Run(Phase::Draw);

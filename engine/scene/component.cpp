@@ -41,6 +41,11 @@ void Component::CreateIfActive() {
     Guarded([this] { OnCreated(); });
 }
 
+void Component::Deactivate() {
+    StopAllRoutines();
+    if (isCreated) Guarded([this] { OnDeactivated(); });
+}
+
 void Component::RefreshRunning() {
     if (isRunning == (isCreated && IsActiveAndEnabled())) return;
     isRunning = !isRunning;

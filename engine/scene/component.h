@@ -67,6 +67,8 @@ protected:
     virtual void OnFrame() {}
     virtual void OnLateFrame() {}
     virtual void OnDisabled() {}
+    /// Its object has stopped being active in the tree, enabled or not. Comes before OnDisabled.
+    virtual void OnDeactivated() {}
     /// Only if OnCreated has run. References to the rest of what is being destroyed still hold.
     virtual void OnDestroyed() {}
 
@@ -79,6 +81,7 @@ private:
     friend class Scheduler;
 
     void CreateIfActive();
+    void Deactivate();
     /// Calls OnEnabled or OnDisabled if either is due.
     void RefreshRunning();
     void ShutDown();

@@ -150,7 +150,7 @@ void Object::RefreshActivity() {
         object.activeInTree = isNowActive;
         for (const auto& component : object.components) affected.push_back(component.get());
     });
-    for (Component* component : affected) isNowActive ? component->CreateIfActive() : component->StopAllRoutines();
+    for (Component* component : affected) isNowActive ? component->CreateIfActive() : component->Deactivate();
     for (Component* component : affected) component->RefreshRunning();
 }
 

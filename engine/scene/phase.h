@@ -10,6 +10,7 @@ enum class Phase {
     Physics,    ///< Once for each physics step: simulate and report contacts.
     Interpolation,
     Animation,
+    LateAnimation,  ///< After OnLateFrame: pose what has been started since.
     Particles,
     Layout,
     Draw,  ///< Only in frames that are drawn; nothing here may change the game.
