@@ -3,6 +3,7 @@
 #include "engine/base/service.h"
 #include "sdk/advertising.h"
 #include "sdk/analytics.h"
+#include "sdk/native_campaign.h"
 #include "sdk/pages.h"
 #include "sdk/remote_config.h"
 
@@ -17,6 +18,9 @@ inline Analytics& Reports() {
 }
 inline RemoteConfig& Remote() {
     return engine::Service<RemoteConfig>();
+}
+inline NativeCampaign& Campaign() {
+    return engine::Service<NativeCampaign>();
 }
 inline Pages& PublisherPages() {
     return engine::Service<Pages>();

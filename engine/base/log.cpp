@@ -34,6 +34,7 @@ bool OpenFile(const std::string& path) {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kFileBytes, kOlderFiles);
         auto file = std::make_unique<spdlog::logger>("", std::move(sink));
         file->set_pattern("%Y-%m-%d %T.%e %L %v");
+        file->flush_on(spdlog::level::warn);
         file->set_error_handler([](const std::string&) {});  // A full disk loses lines, nothing more.
         TheOutputs().file = std::move(file);
         return true;

@@ -1,5 +1,6 @@
 #include "engine/device/input.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/service.h"
@@ -38,6 +39,10 @@ void InputQueue::Release(Vec2 position) {
     if (std::exchange(willBeHeld, false)) events.push_back({Kind::Release, position});
 }
 
+bool InputQueue::IsReserved() const {
+    return std::ranges::any_of(holders, [](const Ref<Tracked>& holder) { return static_cast<bool>(holder); });
+}
+
 void InputQueue::BeginFrame() {
     const Vec2 previous = frame.position;
     frame = {.position = previous, .isHeld = frame.isHeld, .backWasPressed = backPresses > 0};
@@ -53,6 +58,17 @@ void InputQueue::BeginFrame() {
     }
     frame.delta = frame.position - previous;
     framesToSpread = std::max(framesToSpread - 1, 1);
+    PassOnToGame();
+}
+
+void InputQueue::PassOnToGame() {
+    std::erase(holders, nullptr);
+    const bool missedThePress = (frame.isHeld || frame.wentUp) && !frame.wentDown && !gameFrame.isHeld;
+    if (IsReserved() || missedThePress) {
+        gameFrame = {.position = gameFrame.position, .wentUp = gameFrame.isHeld};
+    } else {
+        gameFrame = frame;
+    }
 }
 
 void InputQueue::FollowMoves() {

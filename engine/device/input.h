@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
+#include "engine/base/ref.h"
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -41,8 +43,16 @@ public:
     /// The next `frames` frames run in one go, to catch up; each gets its share of the queued movement.
     void SpreadOver(int frames) { framesToSpread = frames; }
 
+    /// For something that covers the game. From the next frame on, and for as long as `holder` lives, the game sees no
+    /// finger and no back key. A finger that is down lifts, and one that comes down meanwhile is never seen.
+    void Reserve(Ref<Tracked> holder) { holders.push_back(holder); }
+    bool IsReserved() const;
+
     void BeginFrame();
-    const Frame& Current() const { return frame; }
+    /// What the game sees.
+    const Frame& Current() const { return gameFrame; }
+    /// What really happens, for whoever reserved the input and for the interface's own hit testing.
+    const Frame& Actual() const { return frame; }
 
 private:
     enum class Kind { Move, Press, Release };
@@ -52,9 +62,12 @@ private:
     };
 
     void FollowMoves();
+    void PassOnToGame();
 
     std::deque<PointerEvent> events;
     Frame frame;
+    Frame gameFrame;
+    std::vector<Ref<Tracked>> holders;
     bool willBeHeld = false;  ///< Once the queue has run out.
     int backPresses = 0;
     int framesToSpread = 1;

@@ -1,6 +1,7 @@
 #include "sdk/local/local_sdk.h"
 
 #include "sdk/local/local_analytics.h"
+#include "sdk/local/local_native_campaign.h"
 #include "sdk/sdk.h"
 
 namespace sdk {
@@ -8,6 +9,7 @@ namespace sdk {
 void ProvideLocalSdk(const LocalSdkDef& def) {
     engine::Provide<Advertising>(std::make_shared<LocalAdvertising>(def.ads));
     engine::Provide<Analytics>(std::make_shared<LocalAnalytics>());
+    engine::Provide<NativeCampaign>(std::make_shared<LocalNativeCampaign>());
     engine::Provide<RemoteConfig>(std::make_shared<LocalRemoteConfig>(def.remoteValues));
 }
 
