@@ -46,7 +46,10 @@ TEST(FramePacer, TheGameKeepsItsSpeedWhateverDrawingCosts) {
 
 TEST(FramePacer, ADisplayThatRefreshesJustAsFramesFallDueShowsEachOfThem) {
     int refresh = 1;
-    const Tally tally = RunTenSeconds(60, [&](double) { return ++refresh / 60.0 + 0.001 * std::sin(refresh * 2.0); });
+    const Tally tally = RunTenSeconds(60, [&](double) {
+        ++refresh;
+        return refresh / 60.0 + 0.001 * std::sin(refresh * 2.0);
+    });
     EXPECT_EQ(tally.mostFramesAtOnce, 1);
 }
 
