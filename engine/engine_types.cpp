@@ -2,11 +2,13 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/assets/project_settings.h"
+#include "engine/render/render_types.h"
 
 namespace engine {
 
 void AddEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings>();
+    AddRenderTypes(types);
     AddAnimationTypes(types);
 }
 

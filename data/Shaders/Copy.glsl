@@ -1,0 +1,6 @@
+// A picture as it is.
+#include "Picture"
+
+#ifdef FRAGMENT
+void main() { result = texture(_MainTex, uv); }
+#endif

@@ -1,0 +1,65 @@
+#include "engine/render/mesh.h"
+
+#include <stdexcept>
+
+#include "engine/render/model.h"
+
+namespace engine {
+namespace {
+
+bool IsSound(const Geometry& geometry) {
+    const std::size_t count = geometry.positions.size();
+    const auto fit = [count](const auto&... lists) { return ((lists.empty() || lists.size() == count) && ...); };
+    const auto isVertex = [count](std::uint32_t index) { return index < count; };
+    const auto hasBones = [&geometry](const BoneWeights& vertex) {
+        return std::ranges::max(vertex.bones) < geometry.bindPoses.size();
+    };
+    const auto movesVertices = [&isVertex](const BlendShape& shape) {
+        return std::ranges::all_of(shape.offsets, isVertex, &BlendShape::Offset::vertex);
+    };
+    const std::vector<int>& starts = geometry.subMeshStarts;
+    return fit(geometry.normals, geometry.tangents, geometry.colors, geometry.uvs, geometry.light, geometry.skin) &&
+           geometry.indices.size() % 3 == 0 && std::ranges::all_of(geometry.indices, isVertex) &&
+           std::ranges::all_of(geometry.skin, hasBones) && std::ranges::all_of(geometry.blendShapes, movesVertices) &&
+           std::ranges::is_sorted(starts) &&
+           (starts.empty() || (starts.front() >= 0 && starts.back() <= std::ssize(geometry.indices)));
+}
+
+}  // namespace
+
+void Geometry::ComputeNormals() {
+    normals.assign(positions.size(), Vec3());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3& corner = positions.at(indices[i]);
+        const Vec3 area = Cross(positions.at(indices[i + 1]) - corner, positions.at(indices[i + 2]) - corner);
+        for (std::size_t k = i; k < i + 3; ++k) normals[indices[k]] += area;
+    }
+    for (Vec3& normal : normals) normal = Normalize(normal);
+}
+
+std::shared_ptr<Mesh> Mesh::Import(const std::string& name) {
+    const std::size_t mark = name.find('#');
+    return mark == name.npos ? nullptr : FindModelMesh(name.substr(0, mark), name.substr(mark + 1));
+}
+
+void Mesh::SetGeometry(Geometry geometry) {
+    if (!IsSound(geometry)) throw std::invalid_argument("the lists of a mesh do not fit together");
+    this->geometry = std::move(geometry);
+    bounds = {};
+    for (const Vec3& position : this->geometry.positions) bounds.Include(position);
+    slot.isStale = true;
+}
+
+std::span<const std::uint32_t> Mesh::SubMesh(int index) const {
+    const std::vector<int>& starts = geometry.subMeshStarts;
+    const std::size_t first = index == 0 ? 0 : starts.at(index - 1);
+    const std::size_t end = index + 1 == SubMeshCount() ? geometry.indices.size() : starts.at(index);
+    return std::span(geometry.indices).subspan(first, end - first);
+}
+
+int Mesh::FindBlendShape(std::string_view name) const {
+    const auto found = std::ranges::find(geometry.blendShapes, name, &BlendShape::name);
+    return found == geometry.blendShapes.end() ? -1 : static_cast<int>(found - geometry.blendShapes.begin());
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/math/geometry.h"
+#include "engine/render/resource.h"
+
+namespace engine {
+
+/// The bones that move one vertex. The weights add up to 1.
+struct BoneWeights {
+    std::array<std::uint16_t, 4> bones{};
+    Vec4 weights;
+};
+
+/// How the vertices move at weight 1. Only those that move are listed.
+struct BlendShape {
+    struct Offset {
+        std::uint32_t vertex = 0;
+        Vec3 position;
+        Vec3 normal;
+    };
+
+    std::string name;
+    std::vector<Offset> offsets;
+};
+
+/// Triangles. Every list of vertex values is either empty or as long as `positions`.
+struct Geometry {
+    /// Smooth across shared vertices.
+    void ComputeNormals();
+
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec3> tangents;
+    std::vector<Vec4> colors;  ///< Linear; white when empty.
+    std::vector<Vec2> uvs;
+    std::vector<Vec2> light;  ///< The baked share of the sky and of the sun; all of both when empty.
+
+    /// Three for each triangle (a, b, c), whose front is where Cross(b - a, c - a) points.
+    std::vector<std::uint32_t> indices;
+    /// Where in `indices` each sub-mesh after the first begins.
+    std::vector<int> subMeshStarts;
+
+    std::vector<BoneWeights> skin;
+    std::vector<Mat4> bindPoses;  ///< For each bone, from the mesh's space to the bone's at rest.
+    std::vector<BlendShape> blendShapes;
+};
+
+/// Geometry that can be drawn. It stays readable.
+class Mesh : public Asset, public Counted<Mesh> {
+public:
+    explicit Mesh(Geometry geometry) { SetGeometry(std::move(geometry)); }
+    /// "model#Node".
+    static std::shared_ptr<Mesh> Import(const std::string& name);
+
+    const Geometry& GetGeometry() const { return geometry; }
+    /// Throws if the lists do not fit together.
+    void SetGeometry(Geometry geometry);
+
+    const Bounds& LocalBounds() const { return bounds; }
+    int VertexCount() const { return static_cast<int>(geometry.positions.size()); }
+    int SubMeshCount() const { return static_cast<int>(geometry.subMeshStarts.size()) + 1; }
+    std::span<const std::uint32_t> SubMesh(int index) const;
+    /// -1 when there is none of that name.
+    int FindBlendShape(std::string_view name) const;
+
+    DeviceSlot& Slot() const { return slot; }
+
+private:
+    Geometry geometry;
+    Bounds bounds;
+    mutable DeviceSlot slot;
+};
+
+}  // namespace engine

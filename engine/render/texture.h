@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/asset.h"
+#include "engine/render/image.h"
+#include "engine/render/resource.h"
+
+namespace engine {
+
+struct Sampling {
+    bool repeats = false;
+    bool hasMipmaps = false;
+};
+
+/// A picture that materials and the interface draw with. One loaded by name is decoded only when it is first drawn
+/// or read, as catalogues refer to many.
+class Texture : public Asset, public Counted<Texture> {
+public:
+    explicit Texture(Image pixels, Sampling sampling = {});
+    /// NAME.png, with the settings of NAME.meta.
+    static std::shared_ptr<Texture> Import(const std::string& name);
+
+    IVec2 Size() const { return size; }
+    int Width() const { return size.x; }
+    int Height() const { return size.y; }
+    const Sampling& GetSampling() const { return sampling; }
+
+    /// A copy of what it shows now.
+    virtual Image ReadPixels() const;
+    void SetPixels(Image pixels);
+    /// Replaces a part, as a glyph in an atlas.
+    void Paste(const Image& part, IVec2 corner);
+
+    /// A render texture's pixels live on the device alone.
+    virtual bool IsRenderTarget() const { return false; }
+    DeviceSlot& Slot() const { return slot; }
+
+protected:
+    Texture(IVec2 size, Sampling sampling) : size(size), sampling(sampling) {}
+
+private:
+    IVec2 size;
+    Sampling sampling;
+    std::string file;  ///< The resource to decode, for as long as `pixels` is empty.
+    Image pixels;
+    mutable DeviceSlot slot;
+};
+
+}  // namespace engine
