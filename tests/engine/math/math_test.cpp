@@ -8,10 +8,10 @@ TEST(MathTest, SpaceIsLeftHandedAndEulerAnglesApplyZThenXThenY) {
     EXPECT_TRUE(IsNear(FromEuler({0, 90, 0}) * kForward, kRight));
     EXPECT_TRUE(IsNear(FromEuler({90, 0, 0}) * kForward, -kUp));
     EXPECT_TRUE(IsNear(FromEuler({90, 90, 90}) * kRight, kRight));
-    for (const Vec3 angles : {Vec3(10, 200, 350), Vec3(300, 45, 120), Vec3(90, 30, 0), Vec3(270, 30, 0)}) {
+    for (const Vec3& angles : {Vec3(10, 200, 350), Vec3(300, 45, 120), Vec3(90, 30, 0), Vec3(270, 30, 0)}) {
         EXPECT_LT(Angle(FromEuler(ToEuler(FromEuler(angles))), FromEuler(angles)), 0.05f);
     }
-    for (const Vec3 direction : {Vec3(1, 2, 3), kUp, -kUp, -kForward}) {
+    for (const Vec3& direction : {Vec3(1, 2, 3), kUp, -kUp, -kForward}) {
         EXPECT_TRUE(IsNear(LookRotation(direction) * kForward, Normalize(direction)));
         EXPECT_TRUE(IsNear(FromToRotation(kForward, direction) * kForward, Normalize(direction)));
     }
