@@ -31,7 +31,7 @@ constexpr auto SpellType() {
 template <auto Value>
 constexpr auto SpellEnumerator() {
     const std::string_view spelling = TemplateArgument(__PRETTY_FUNCTION__);
-    const std::string_view name = Unqualified(spelling);
+    const std::string_view name = spelling.substr(spelling.rfind(':') + 1);
     return name.find(')') == std::string_view::npos ? name : std::string_view();
 }
 
