@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/assets/project_settings.h"
+#include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 void AddEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings>();
     AddRenderTypes(types);
+    AddPhysicsTypes(types);
     AddAnimationTypes(types);
 }
 

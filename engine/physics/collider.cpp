@@ -13,9 +13,13 @@ void Collider::Describe(Schema<Collider>& schema) {
     schema.Field("bounciness", &Collider::bounciness);
 }
 
-Ref<RigidBody> Collider::AttachedBody() const { return object().GetComponentInParents<RigidBody>(); }
+Ref<RigidBody> Collider::AttachedBody() const {
+    return object().GetComponentInParents<RigidBody>();
+}
 
-Bounds Collider::WorldBounds() { return CurrentShape()->WorldBounds(PoseOf(transform())); }
+Bounds Collider::WorldBounds() {
+    return CurrentShape()->WorldBounds(PoseOf(transform()));
+}
 
 const std::shared_ptr<const ColliderShape>& Collider::CurrentShape() {
     // Something shrunk to nothing keeps a speck of a shape, as the solver cannot take a flat one.
@@ -30,7 +34,11 @@ const std::shared_ptr<const ColliderShape>& Collider::CurrentShape() {
     return shape;
 }
 
-void Collider::OnEnabled() { Service<Simulation>().colliders.push_back(this); }
-void Collider::OnDisabled() { std::erase(Service<Simulation>().colliders, this); }
+void Collider::OnEnabled() {
+    Service<Simulation>().colliders.push_back(this);
+}
+void Collider::OnDisabled() {
+    std::erase(Service<Simulation>().colliders, this);
+}
 
 }  // namespace engine

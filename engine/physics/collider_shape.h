@@ -12,15 +12,25 @@
 
 namespace engine {
 
-inline btVector3 ToBullet(const Vec3& v) { return {v.x, v.y, v.z}; }
-inline btQuaternion ToBullet(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btVector3 ToBullet(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBullet(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quat FromBullet(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 inline btTransform PoseOf(const Vec3& position, const Quat& rotation = {}) {
     return btTransform(ToBullet(rotation), ToBullet(position));
 }
-inline btTransform PoseOf(const Transform& transform) { return PoseOf(transform.Position(), transform.Rotation()); }
+inline btTransform PoseOf(const Transform& transform) {
+    return PoseOf(transform.Position(), transform.Rotation());
+}
 
 /// A collider's shape with its scale worked in, so that a position and a rotation are enough to place it.
 class ColliderShape {

@@ -12,7 +12,9 @@ enum class Stage { Began, Continued, Ended };
 
 using PairSet = std::set<std::pair<const Collider*, const Collider*>>;
 
-PairSet::value_type PairOf(const Contact& contact) { return std::minmax(contact.a.Get(), contact.b.Get(), std::less<>()); }
+PairSet::value_type PairOf(const Contact& contact) {
+    return std::minmax(contact.a.Get(), contact.b.Get(), std::less<>());
+}
 
 void Tell(ContactListener& listener, Stage stage, bool isTrigger, const Collision& collision) {
     switch (stage) {

@@ -43,7 +43,8 @@ struct NearestAlongRay : btCollisionWorld::ClosestRayResultCallback {
 std::optional<RayHit> CastRay(const Vec3& from, const Vec3& to, Collider& collider, PlacedPiece& piece) {
     NearestAlongRay nearest(ToBullet(from), ToBullet(to));
     nearest.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    btCollisionWorld::rayTestSingle(PoseOf(from), PoseOf(to), &piece, piece.getCollisionShape(), piece.getWorldTransform(), nearest);
+    btCollisionWorld::rayTestSingle(PoseOf(from), PoseOf(to), &piece, piece.getCollisionShape(),
+                                    piece.getWorldTransform(), nearest);
     if (!nearest.hasHit()) return std::nullopt;
 
     RayHit hit{collider, FromBullet(nearest.m_hitPointWorld), Normalize(FromBullet(nearest.m_hitNormalWorld)),
@@ -54,7 +55,8 @@ std::optional<RayHit> CastRay(const Vec3& from, const Vec3& to, Collider& collid
     return hit;
 }
 
-std::optional<RayHit> CastSphere(const Vec3& from, const Vec3& to, float radius, Collider& collider, PlacedPiece& piece) {
+std::optional<RayHit> CastSphere(const Vec3& from, const Vec3& to, float radius, Collider& collider,
+                                 PlacedPiece& piece) {
     const btSphereShape sphere(radius);
     btCollisionWorld::ClosestConvexResultCallback nearest(ToBullet(from), ToBullet(to));
     btCollisionWorld::objectQuerySingle(&sphere, PoseOf(from), PoseOf(to), &piece, piece.getCollisionShape(),
@@ -66,8 +68,12 @@ std::optional<RayHit> CastSphere(const Vec3& from, const Vec3& to, float radius,
 
 }  // namespace
 
-Vec3 Gravity() { return Service<Simulation>().gravity; }
-void SetGravity(const Vec3& gravity) { Service<Simulation>().gravity = gravity; }
+Vec3 Gravity() {
+    return Service<Simulation>().gravity;
+}
+void SetGravity(const Vec3& gravity) {
+    Service<Simulation>().gravity = gravity;
+}
 
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
     return SphereCast(ray, 0, maxDistance, layers);
@@ -84,7 +90,8 @@ std::optional<RayHit> SphereCast(const Ray& ray, float radius, float maxDistance
         const Vec3 to = ray.At(span->to);
         for (const ColliderShape::Piece& piece : collider->CurrentShape()->Pieces()) {
             PlacedPiece placed(piece, PoseOf(collider->transform()));
-            auto hit = radius > 0 ? CastSphere(from, to, radius, *collider, placed) : CastRay(from, to, *collider, placed);
+            auto hit =
+                radius > 0 ? CastSphere(from, to, radius, *collider, placed) : CastRay(from, to, *collider, placed);
             if (!hit || span->from + hit->distance >= maxDistance) continue;
             maxDistance = hit->distance += span->from;
             nearest = hit;
@@ -93,14 +100,16 @@ std::optional<RayHit> SphereCast(const Ray& ray, float radius, float maxDistance
     return nearest;
 }
 
-std::vector<Ref<Collider>> OverlapBox(const Vec3& center, const Vec3& halfSize, const Quat& rotation, LayerMask layers) {
+std::vector<Ref<Collider>> OverlapBox(const Vec3& center, const Vec3& halfSize, const Quat& rotation,
+                                      LayerMask layers) {
     ColliderShape box;
     box.Add(std::make_shared<btBoxShape>(ToBullet(halfSize)), {});
 
     Simulation& simulation = Service<Simulation>();
     std::vector<Ref<Collider>> found;
     for (Collider* collider : simulation.colliders) {
-        if (layers.Contains(collider->object().Layer()) && simulation.Overlaps(box, PoseOf(center, rotation), *collider)) {
+        if (layers.Contains(collider->object().Layer()) &&
+            simulation.Overlaps(box, PoseOf(center, rotation), *collider)) {
             found.emplace_back(collider);
         }
     }

@@ -17,9 +17,15 @@ void RigidBody::Describe(Schema<RigidBody>& schema) {
     schema.Field("freezeRotation", &RigidBody::freezeRotation);
 }
 
-void RigidBody::AddForce(const Vec3& force) { AddImpulse(force * time::kPhysicsStepTime); }
+void RigidBody::AddForce(const Vec3& force) {
+    AddImpulse(force * time::kPhysicsStepTime);
+}
 
-void RigidBody::OnEnabled() { Service<Simulation>().bodies.push_back(this); }
-void RigidBody::OnDisabled() { std::erase(Service<Simulation>().bodies, this); }
+void RigidBody::OnEnabled() {
+    Service<Simulation>().bodies.push_back(this);
+}
+void RigidBody::OnDisabled() {
+    std::erase(Service<Simulation>().bodies, this);
+}
 
 }  // namespace engine

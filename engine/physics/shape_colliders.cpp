@@ -55,7 +55,8 @@ void VesselCollider::Build(ColliderShape& shape, const Vec3& scale) {
     for (std::size_t ring = 0; ring + 1 < profile.size(); ++ring) {
         const Vec2 along = Normalize(profile[ring + 1] - profile[ring]);
         const Vec2 outwards = Vec2(along.y, -along.x) * thickness;
-        const Vec2 section[] = {profile[ring], profile[ring + 1], profile[ring] + outwards, profile[ring + 1] + outwards};
+        const Vec2 section[] = {profile[ring], profile[ring + 1], profile[ring] + outwards,
+                                profile[ring + 1] + outwards};
 
         // A level floor is convex all the way round.
         const int segmentsPerSlab = profile[ring].x == 0 && along.y == 0 ? segments : 1;

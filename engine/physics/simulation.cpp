@@ -137,7 +137,8 @@ void Simulation::FindTriggerOverlaps(std::vector<Contact>& contacts) {
         const Ref<RigidBody> body = trigger->AttachedBody();
         for (Collider* other : colliders) {
             // The same body, or none on either side, is no contact.
-            if (settings->Collide(trigger->object().Layer(), other->object().Layer()) && other->AttachedBody() != body &&
+            if (settings->Collide(trigger->object().Layer(), other->object().Layer()) &&
+                other->AttachedBody() != body &&
                 Overlaps(*trigger->CurrentShape(), PoseOf(trigger->transform()), *other)) {
                 contacts.push_back({.a = trigger, .b = other, .isTrigger = true});
             }

@@ -9,7 +9,9 @@ constexpr float kSleepSpeed = 0.05f;
 constexpr float kSweptShare = 0.8f;  ///< Of its thinnest radius: the sphere that keeps a fast body out of walls.
 
 /// The library takes the share of speed lost in a second.
-float Damping(float drag) { return 1 - std::exp(-drag); }
+float Damping(float drag) {
+    return 1 - std::exp(-drag);
+}
 
 }  // namespace
 
@@ -23,7 +25,8 @@ Solid::Solid(btDynamicsWorld& world, Def definition) : world(world), def(std::mo
         // The library multiplies the two sides' values.
         info.m_friction = std::sqrt(pieceColliders.front()->friction);
         info.m_restitution = def.body ? pieceColliders.front()->bounciness : 1;
-        if (def.body && !info.m_collisionShape->isConcave()) info.m_collisionShape->calculateLocalInertia(def.mass, info.m_localInertia);
+        if (def.body && !info.m_collisionShape->isConcave())
+            info.m_collisionShape->calculateLocalInertia(def.mass, info.m_localInertia);
     }
 
     native = std::make_unique<btRigidBody>(info);
@@ -40,24 +43,30 @@ Solid::Solid(btDynamicsWorld& world, Def definition) : world(world), def(std::mo
     world.addRigidBody(native.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
 }
 
-Solid::~Solid() { world.removeRigidBody(native.get()); }
+Solid::~Solid() {
+    world.removeRigidBody(native.get());
+}
 
 Ref<Collider> Solid::ColliderOfPiece(int piece) const {
     return pieceColliders[piece >= 0 && piece < std::ssize(pieceColliders) ? piece : 0];
 }
 
-Transform& Solid::Anchor() const { return def.body ? def.body->transform() : def.members.front().collider->transform(); }
+Transform& Solid::Anchor() const {
+    return def.body ? def.body->transform() : def.members.front().collider->transform();
+}
 
 btCollisionShape* Solid::BuildShape() {
     std::vector<std::pair<btCollisionShape*, btTransform>> pieces;
     const btTransform toAnchor = PoseOf(Anchor()).inverse();
     for (const Member& member : def.members) {
         for (const ColliderShape::Piece& piece : member.shape->Pieces()) {
-            pieces.emplace_back(piece.shape.get(), toAnchor * PoseOf(member.collider->transform()) * PoseOf(piece.center));
+            pieces.emplace_back(piece.shape.get(),
+                                toAnchor * PoseOf(member.collider->transform()) * PoseOf(piece.center));
             pieceColliders.push_back(member.collider);
         }
     }
-    for (const auto& [shape, pose] : pieces) centerOfMass += FromBullet(pose.getOrigin()) / static_cast<float>(pieces.size());
+    for (const auto& [shape, pose] : pieces)
+        centerOfMass += FromBullet(pose.getOrigin()) / static_cast<float>(pieces.size());
 
     // Only a lone shape gets continuous collision.
     if (pieces.size() == 1 && &pieceColliders.front()->transform() == &Anchor()) return pieces.front().first;
@@ -136,6 +145,8 @@ void Solid::Show(const Pose& pose) {
     shown = {Anchor().Position(), Anchor().Rotation()};
 }
 
-void Solid::Wake() { native->activate(); }
+void Solid::Wake() {
+    native->activate();
+}
 
 }  // namespace engine

@@ -17,7 +17,9 @@ struct Feeler : Component, ContactListener {
         felt += "hit:" + collision.other->object().Name() + " ";
         normal = collision.normal;
     }
-    void OnCollisionEnded(const Collision& collision) override { felt += "left:" + collision.other->object().Name() + " "; }
+    void OnCollisionEnded(const Collision& collision) override {
+        felt += "left:" + collision.other->object().Name() + " ";
+    }
     void OnTriggerBegan(Collider& other) override { felt += "in:" + other.object().Name() + " "; }
     void OnTriggerEnded(Collider& other) override { felt += "out:" + other.object().Name() + " "; }
 
@@ -30,7 +32,8 @@ protected:
     PhysicsTest() { Service<TypeRegistry>().Add<Feeler>(); }
 
     Ref<Object> Floor() {
-        return Spawn(R"({"name": "Floor", "components": {"BoxCollider": {"center": [0, -1, 0], "size": [20, 2, 20]}}})");
+        return Spawn(
+            R"({"name": "Floor", "components": {"BoxCollider": {"center": [0, -1, 0], "size": [20, 2, 20]}}})");
     }
     Ref<RigidBody> Ball() {
         return Spawn(R"({"name": "Ball", "position": [0, 5, 0],
@@ -98,7 +101,8 @@ TEST_F(PhysicsTest, ASleepingBodyRidesAMovedColliderAndFallsWhenItGoes) {
     const Ref<Object> floor = Floor();
     const Ref<RigidBody> table = Spawn(R"({"position": [0, 2, 0], "components": {"RigidBody": {}}, "children": {
         "Left": {"position": [-1, 0, 0], "components": {"BoxCollider": {}}},
-        "Right": {"position": [1, 0, 0], "components": {"BoxCollider": {}}}}})")->GetComponent<RigidBody>();
+        "Right": {"position": [1, 0, 0], "components": {"BoxCollider": {}}}}})")
+                                     ->GetComponent<RigidBody>();
     RunFor(5);
     for (int frame = 1; frame <= 60; ++frame) {
         floor->transform().SetPosition({0, static_cast<float>(frame) / 60, 0});
@@ -158,11 +162,12 @@ TEST_F(PhysicsTest, QueriesFindTheNearestColliderOfTheirLayersWhereItIsNow) {
 }
 
 TEST_F(PhysicsTest, ARayOnAMeshReportsTheTextureCoordinate) {
-    const Ref<Object> sheet = Spawn(R"({"position": [10, 1, 0], "scale": [4, 1, 2], "components": {"MeshCollider": {}}})");
-    sheet->GetComponent<MeshCollider>()->SetMesh(std::make_shared<Mesh>(Geometry{
-        .positions = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}},
-        .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
-        .indices = {0, 1, 2, 0, 2, 3}}));
+    const Ref<Object> sheet =
+        Spawn(R"({"position": [10, 1, 0], "scale": [4, 1, 2], "components": {"MeshCollider": {}}})");
+    sheet->GetComponent<MeshCollider>()->SetMesh(
+        std::make_shared<Mesh>(Geometry{.positions = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}},
+                                        .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+                                        .indices = {0, 1, 2, 0, 2, 3}}));
 
     const auto hit = physics::Raycast({{11, 100, 1.5f}, -kUp});
     ASSERT_TRUE(hit);
