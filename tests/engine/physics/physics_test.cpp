@@ -139,7 +139,7 @@ TEST_F(PhysicsTest, AVesselKeepsSmallFastPiecesAndTheSameSeedGivesTheSameHeap) {
 }
 
 TEST_F(PhysicsTest, QueriesFindTheNearestColliderOfTheirLayersWhereItIsNow) {
-    const Ref<Object> floor = Floor();
+    Floor();
     const Ref<Object> pill = Spawn(R"({"layer": "Ingredient", "scale": 2, "rotation": [0, 90, 0],
                                        "components": {"CapsuleCollider": {"axis": "X", "height": 3}}})");
     pill->transform().SetPosition({0, 3, 0});
