@@ -11,10 +11,10 @@ namespace {
 constexpr int kSkyDirections = 128;
 constexpr int kSunDirections = 64;
 constexpr float kGoldenAngle = 137.5078f;
-constexpr float kSunSpread = 0.4f;  ///< Tangent of the sun's half angle.
-constexpr float kLift = 1.2f;       ///< Texels along the normal, so that a surface does not shade itself.
-constexpr float kSumScale = 65536;  ///< Sums are whole numbers, so that the order of threads cannot change them.
-constexpr float kDecalLift = 0.006f;
+constexpr float kSunSpread = 0.4f;     ///< Tangent of the sun's half angle.
+constexpr float kLift = 1.2f;          ///< Texels along the normal, so that a surface does not shade itself.
+constexpr float kSumScale = 65536;     ///< Sums are whole numbers, so that the order of threads cannot change them.
+constexpr float kDecalLift = 0.02f;    ///< Clears the mats that lie on the counter.
 constexpr float kFaintShadow = 0.87f;  ///< Light above this is not worth a decal's pixels.
 
 /// How near to a far-off light the nearest surface is, along each of its rays.
@@ -175,7 +175,7 @@ Part BakeFloorShadow(const Parts& casters, const Lighting& lighting) {
     };
     // A coarse, wide look finds where the shadow falls.
     const Bounds extent = Casters(casters).Extent();
-    const Vec3 reach = extent.Size() * 0.5f + extent.max.y * 1.2f;
+    const Vec3 reach = extent.Size() * 0.5f + std::max(extent.max.y * 1.2f, 0.5f);
     const Decal wide = floorDecal(extent.Center(), reach, 16 / std::max(reach.x, reach.z), 0);
     Bounds shaded;
     for (const Vertex& texel : LitGrid(casters, wide, {lighting.sun, false, 48}).vertices) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "art/recipes/kitchen/layout.h"
+
+// What stands about on the counter and the shelves. Each is at the origin, on y = 0, facing the front.
+namespace art::toy {
+
+// Cosmetics.
+Parts Perfume(Hex color);
+Parts CreamPot(Hex color);
+Parts OpenLipstick(Hex tube, Hex stick);
+Parts NailPolish(Hex color);
+Parts BrushCup(Hex color);
+Parts GiftBox(Hex paper, Hex ribbon);
+
+// Kitchenware.
+Parts SmallBlender();
+Parts Canister(Hex color, float height);
+Parts SweetJar(Hex first, Hex second);
+Parts Teapot(Hex color);
+Parts Mug(Hex color);
+Parts UtensilCrock(Hex color);
+Parts FruitBowl();
+Parts Books();
+
+// Plants.
+Parts Succulent(Hex pot);
+Parts Tulips(Hex vase, Hex flowers);
+/// Its stems hang down in front, so it belongs on a shelf.
+Parts TrailingPlant(Hex pot);
+
+}  // namespace art::toy
