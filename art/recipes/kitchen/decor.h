@@ -1,17 +1,10 @@
 #pragma once
 
 #include "art/recipes/kitchen/layout.h"
+#include "art/toolkit/props/cosmetics.h"
 
 // What stands about on the counter and the shelves. Each is at the origin, on y = 0, facing the front.
 namespace art::toy {
-
-// Cosmetics.
-Parts Perfume(Hex color);
-Parts CreamPot(Hex color);
-Parts OpenLipstick(Hex tube, Hex stick);
-Parts NailPolish(Hex color);
-Parts BrushCup(Hex color);
-Parts GiftBox(Hex paper, Hex ribbon);
 
 // Kitchenware.
 Parts SmallBlender();

@@ -1,4 +1,6 @@
-#include "art/recipes/kitchen/decor.h"
+#include "art/toolkit/props/cosmetics.h"
+
+#include "art/toolkit/mesh/ornaments.h"
 #include "art/toolkit/mesh/sculpt.h"
 
 namespace art::toy {
