@@ -4,6 +4,7 @@
 #include "engine/assets/project_settings.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
+#include "engine/audio/audio_types.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void AddEngineTypes(TypeRegistry& types) {
     AddRenderTypes(types);
     AddPhysicsTypes(types);
     AddAnimationTypes(types);
+    AddAudioTypes(types);
 }
 
 }  // namespace engine

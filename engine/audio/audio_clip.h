@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/asset.h"
+
+namespace engine {
+
+/// A WAV file of 16-bit PCM, mono or stereo. Loading reads only its header.
+class AudioClip : public Asset {
+public:
+    static std::shared_ptr<AudioClip> Import(const std::string& name);
+
+    /// Seconds.
+    float Length() const { return static_cast<float>(sampleCount / channelCount) / static_cast<float>(sampleRate); }
+    int ChannelCount() const { return channelCount; }
+    int SampleRate() const { return sampleRate; }
+
+    /// From the file, with the channels interleaved.
+    std::vector<std::int16_t> ReadSamples() const;
+
+private:
+    bool ReadHeader();
+
+    std::string path;
+    int channelCount = 0;
+    int sampleRate = 0;
+    std::size_t sampleCount = 0;
+    std::int64_t samplesOffset = 0;
+};
+
+}  // namespace engine
