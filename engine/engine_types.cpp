@@ -2,9 +2,9 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/assets/project_settings.h"
+#include "engine/audio/audio_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
-#include "engine/audio/audio_types.h"
 
 namespace engine {
 

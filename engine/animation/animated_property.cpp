@@ -3,6 +3,9 @@
 #include "engine/animation/animation_call.h"
 #include "engine/animation/track.h"
 #include "engine/data/description.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -53,6 +56,29 @@ AnimatedProperty ComponentField(Component& component, const std::string& name, c
     return {component, type.channelCount, [&type, value] { return type.getChannels(value); }, set};
 }
 
+AnimatedProperty MaterialValue(const Object& object, const std::string& name, const Track& track) {
+    const Ref<Renderer> renderer = object.GetComponent<Renderer>();
+    if (!renderer) track.source.Fail(object.Path() + " has no renderer");
+    const auto get = [renderer, name] {
+        return renderer->SharedMaterial() ? renderer->SharedMaterial()->GetVector(name) : Vec4();
+    };
+    const auto set = [renderer, name](const Vec4& value) {
+        if (renderer->SharedMaterial()) renderer->OwnMaterial()->SetVector(name, value);
+    };
+    // A material's values have no type: they are as wide as they are keyed.
+    return {renderer, track.vectorSize > 0 ? track.vectorSize : kMaxChannels, get, set};
+}
+
+AnimatedProperty BlendShapeWeight(const Object& object, const std::string& name, const Data& source) {
+    const Ref<SkinnedMeshRenderer> renderer = object.GetComponent<SkinnedMeshRenderer>();
+    // While a template loads its meshes may not be there yet; such a mistake shows when it first plays.
+    if (!renderer || (renderer->GetMesh() && renderer->GetMesh()->FindBlendShape(name) < 0)) {
+        source.Fail(object.Path() + " has no blend shape '" + name + "'");
+    }
+    return {renderer, 1, [renderer, name] { return Vec4(renderer->BlendShapeWeight(name)); },
+            [renderer, name](const Vec4& weight) { renderer->SetBlendShapeWeight(name, weight.x); }};
+}
+
 AnimatedProperty PropertyOf(Object& object, const Track& track) {
     const std::string& name = track.property;
     if (name == "position") return TransformVector(object, &Transform::LocalPosition, &Transform::SetLocalPosition);
@@ -64,6 +90,8 @@ AnimatedProperty PropertyOf(Object& object, const Track& track) {
     if (dot == name.npos) track.source.Fail("an object has no '" + name + "' to animate");
     const std::string holder = name.substr(0, dot);
     const std::string member = name.substr(dot + 1);
+    if (holder == "material") return MaterialValue(object, member, track);
+    if (holder == "shape") return BlendShapeWeight(object, member, track.source);
     return ComponentField(FindComponent(object, holder, track.source), member, track.source);
 }
 

@@ -4,6 +4,9 @@
 
 #include "engine/animation/ease.h"
 #include "engine/assets/type_registry.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "tests/support/world_test.h"
 
@@ -84,6 +87,24 @@ TEST_F(AnimatorTest, TracksKeyTransformsSwitchesAndFieldsThenItSleeps) {
     EXPECT_FALSE(animator->IsAwake());
     Step(5);
     EXPECT_EQ(puppet->changes, 61);
+}
+
+TEST_F(AnimatorTest, KeysBlendShapesAndTheRenderersOwnMaterial) {
+    const Ref<Object> face = Spawn(R"({"components": {
+        "SkinnedMeshRenderer": {"material": {"shader": "Toy", "_Color": "#FFFFFF"}},
+        "Animator": {"controller": {"states": {"Idle": {"tracks": {".": {
+            "shape.Smile": 0.75, "material._Color.a*": 0.5, "material._Gloss": 0.25}}}}}}}})");
+    const Ref<SkinnedMeshRenderer> renderer = face->GetComponent<SkinnedMeshRenderer>();
+    Geometry geometry;
+    geometry.blendShapes.emplace_back().name = "Smile";
+    renderer->SetMesh(std::make_shared<Mesh>(geometry));
+    const std::shared_ptr<Material> shared = renderer->SharedMaterial();
+
+    Step();
+    EXPECT_EQ(renderer->BlendShapeWeight("Smile"), 0.75f);
+    EXPECT_EQ(renderer->SharedMaterial()->MainColor(), kWhite.WithAlpha(0.5f));
+    EXPECT_EQ(renderer->SharedMaterial()->GetFloat("_Gloss"), 0.25f);
+    EXPECT_EQ(shared->MainColor(), kWhite);
 }
 
 TEST_F(AnimatorTest, SmoothKeysFlowThroughWithoutOvershooting) {
