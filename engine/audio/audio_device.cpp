@@ -12,6 +12,12 @@
 #include "engine/base/service.h"
 
 namespace engine {
+
+struct AudioDevice::Connection {
+    ALCdevice* device;
+    ALCcontext* context;
+};
+
 namespace {
 
 AudioDevice* ProvideDevice(ALCdevice* device, std::vector<ALCint> attributes) {
@@ -19,7 +25,8 @@ AudioDevice* ProvideDevice(ALCdevice* device, std::vector<ALCint> attributes) {
     // The limiter keeps a pile of sounds from clipping.
     attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
     ALCcontext* context = alcCreateContext(device, attributes.data());
-    if (context) return &Provide(std::make_shared<AudioDevice>(device, context));
+    if (context)
+        return &Provide(std::make_shared<AudioDevice>(std::make_unique<AudioDevice::Connection>(device, context)));
     alcCloseDevice(device);
     return nullptr;
 }
@@ -52,8 +59,8 @@ AudioDevice& AudioDevice::OpenRecorder() {
     return *recorder;
 }
 
-AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
-    alcMakeContextCurrent(context);
+AudioDevice::AudioDevice(std::unique_ptr<Connection> opened) : connection(std::move(opened)) {
+    alcMakeContextCurrent(connection->context);
     alDistanceModel(AL_NONE);
 }
 
@@ -61,14 +68,14 @@ AudioDevice::~AudioDevice() {
     alDeleteSources(static_cast<ALsizei>(finishing.size()), finishing.data());
     for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-    alcCloseDevice(device);
+    alcDestroyContext(connection->context);
+    alcCloseDevice(connection->device);
 }
 
 std::vector<float> AudioDevice::Record(float seconds) {
     const auto frames = static_cast<std::size_t>(std::lround(seconds * kRecordingRate));
     std::vector<float> samples(2 * frames);
-    alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(frames));
+    alcRenderSamplesSOFT(connection->device, samples.data(), static_cast<ALCsizei>(frames));
     return samples;
 }
 
@@ -82,7 +89,7 @@ std::optional<AudioDevice::Voice> AudioDevice::Start(const std::shared_ptr<Audio
 
     alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+    alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcef(voice, AL_SEC_OFFSET, from);
     Adjust(voice, settings);
     return voice;
@@ -105,8 +112,10 @@ void AudioDevice::Adjust(Voice voice, const VoiceSettings& settings) {
 }
 
 void AudioDevice::Stop(Voice voice) {
-    alSourceStop(voice);
-    finishing.push_back(voice);
+    // The mixer ramps a change of gain, where cutting the wave off would click.
+    alSourcef(voice, AL_GAIN, 0);
+    alSourcei(voice, AL_LOOPING, AL_FALSE);
+    LetFinish(voice);
 }
 
 void AudioDevice::LetFinish(Voice voice) {

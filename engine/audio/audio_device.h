@@ -7,9 +7,6 @@
 
 #include "engine/math/vector.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace engine {
 
 class AudioClip;
@@ -34,8 +31,10 @@ public:
     /// Gives the world a device that mixes only when asked to Record.
     static AudioDevice& OpenRecorder();
 
-    /// Takes over both handles.
-    AudioDevice(ALCdevice* device, ALCcontext* context);
+    /// The library's handles.
+    struct Connection;
+
+    explicit AudioDevice(std::unique_ptr<Connection> connection);
     AudioDevice(const AudioDevice&) = delete;
     ~AudioDevice();
 
@@ -54,8 +53,7 @@ private:
     unsigned BufferOf(const std::shared_ptr<AudioClip>& clip, bool isPositional);
     void DropFinished();
 
-    ALCdevice* device;
-    ALCcontext* context;
+    std::unique_ptr<Connection> connection;
     std::map<std::pair<std::shared_ptr<AudioClip>, bool>, unsigned> buffers;
     std::vector<Voice> finishing;
 };

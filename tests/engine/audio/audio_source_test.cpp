@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/base/event.h"
 #include "engine/scene/time.h"
 #include "tests/support/listening.h"
 #include "tests/support/world_test.h"
