@@ -20,9 +20,9 @@ Part CounterShadow(const Parts& casters) {
     const Bounds extent = ExtentOf(casters);
     // The sun stands to the front left, so shadows reach further to the right. The wall hides their far edge.
     const Rect area =
-        Rect::FromCorners({extent.min.x - 0.6f, extent.min.z - 0.7f}, {extent.max.x + 1.1f, kWallZ + 0.4f});
+        Rect::FromCorners({extent.min.x - 0.6f, extent.min.z - 0.9f}, {extent.max.x + 1.1f, kWallZ + 0.7f});
     const Vec3 center(area.Center().x, kDecalGap, area.Center().y);
-    return BakeShadow(casters, {center, {area.width / 2, 0, 0}, {0, 0, area.height / 2}, 14, 0.55f}, kOnWall);
+    return BakeShadow(casters, {center, {area.width / 2, 0, 0}, {0, 0, area.height / 2}, 14, 0.8f}, kOnWall);
 }
 
 Part WallShadow(const Parts& casters) {

@@ -1,5 +1,7 @@
 #include "art/toolkit/mesh/ornaments.h"
 
+#include "art/toolkit/mesh/sculpt.h"
+
 namespace art::toy {
 
 Vec2 RoundOutline(float turns) {
@@ -67,7 +69,8 @@ Mesh LeafBlade(float length, float halfWidth, float droop, int steps) {
 
 Mesh Petals(float radius, int count) {
     const float width = std::min(0.4f, 1.9f / count);
-    return Circled(Ball({0, 0, 0.55f}, {width, 0.14f, 0.45f}, 9), count).Move(Upright() * Scaled(radius));
+    const Mesh petal = Lathe({{0, -1}, {1, -0.5f}, {1, 0.2f}, {0.6f, 0.9f}, {0, 1}}, radius > 0.3f ? 22 : 10, 0);
+    return Circled(petal.Moved(At({0, 0, 0.55f}) * Scaled({width, 0.14f, 0.45f})), count).Move(Upright() * Scaled(radius));
 }
 
 Mesh Bow(float halfWidth) {
@@ -86,6 +89,15 @@ Mesh Rod(const Vec3& from, const Vec3& to, float fromRadius, float toRadius, int
     for (const float t : {0.33f, 0.67f}) profile.push_back({Lerp(fromRadius, toRadius, t), length * t});
     for (const float degrees : {0, 45, 90}) profile.push_back(Direction(degrees) * toRadius + Vec2(0, length));
     return Lathe(profile, sides, 0).Move(Compose(from, FromToRotation(kUp, to - from)));
+}
+
+Mesh LipstickBullet(float radius, float length) {
+    const float depth = length / radius;
+    const Solid bullet = [](Vec3 p) {
+        const float stick = Length(Vec2(p.x, p.z)) - 1 + 0.14f * Square(std::max(p.y + 1.3f, 0.0f));
+        return SmoothMax(stick, Dot(p + kUp * 0.52f, Normalize(Vec3(-0.62f, 0.75f, -0.3f))), 0.45f);
+    };
+    return Sculpt(bullet, {-1.2f, -depth, -1.2f}, {1.2f, 0.4f, 1.2f}, 0.08f, 700).Move(Scaled(radius));
 }
 
 Mesh Circled(const Mesh& mesh, int count) {

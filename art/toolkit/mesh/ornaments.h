@@ -37,6 +37,8 @@ Mesh Petals(float radius, int count = 5);
 Mesh Bow(float halfWidth);
 /// A tube with round ends, whose radius changes evenly.
 Mesh Rod(const Vec3& from, const Vec3& to, float fromRadius, float toRadius, int sides = 10);
+/// A stick of lipstick, cut on a slant, that hangs down from its tip at y = 0.
+Mesh LipstickBullet(float radius, float length);
 /// `count` copies, evenly turned about the y axis.
 Mesh Circled(const Mesh& mesh, int count);
 

@@ -1,7 +1,6 @@
 #include "art/toolkit/props/cosmetics.h"
 
 #include "art/toolkit/mesh/ornaments.h"
-#include "art/toolkit/mesh/sculpt.h"
 
 namespace art::toy {
 
@@ -16,13 +15,9 @@ Parts CreamPot(Hex color) {
 }
 
 Parts OpenLipstick(Hex tube, Hex stick) {
-    const Solid bullet = [](Vec3 p) {
-        const float slant = Dot(p - Vec3(0, 1.12f, 0), Normalize(Vec3(-0.7f, 0.75f, -0.25f)));
-        return SmoothMax(Limb(p, {0, 0.6f, 0}, {0, 1.3f, 0}, 0.15f, 0.15f), slant, 0.08f);
-    };
     return {Glazed(Drum(0.24f, 0, 0.46f, 0.04f, 20), tube),
             Metal(Drum(0.19f, 0.4f, 0.78f, 0.02f, 20).Add(Ring(0.225f, 0.03f, 20, 6).Move(At({0, 0.46f, 0})))),
-            Glazed(Sculpt(bullet, {-0.2f, 0.4f, -0.2f}, {0.2f, 1.5f, 0.2f}, 0.016f, 500), stick)};
+            Glazed(LipstickBullet(0.155f, 0.55f).Move(At({0, 1.26f, 0})), stick)};
 }
 
 Parts NailPolish(Hex color) {
