@@ -21,14 +21,15 @@ float Volume(const Mesh& mesh) {
 float NormalAgreement(const Mesh& mesh) {
     const Mesh measured = Mesh(mesh).SmoothNormals();
     float worst = 1;
-    for (const std::uint32_t i : mesh.indices) worst = std::min(worst, Dot(mesh.vertices[i].normal, measured.vertices[i].normal));
+    for (const std::uint32_t i : mesh.indices)
+        worst = std::min(worst, Dot(mesh.vertices[i].normal, measured.vertices[i].normal));
     return worst;
 }
 
 TEST(MeshToolkit, ClosedShapesFaceOutwardsAndHoldTheirVolume) {
     constexpr float kBallVolume = 4 * kPi / 3;
     const Mesh ball = Ball({}, Vec3(1), 48);
-    const auto spindle = [](float t) { return 0.5f * std::sin(t * kPi); };
+    const auto round = [](float t) { return 6 * std::sqrt(t * (1 - t)); };
     const struct {
         const char* name;
         Mesh mesh;
@@ -40,7 +41,7 @@ TEST(MeshToolkit, ClosedShapesFaceOutwardsAndHoldTheirVolume) {
         {"drum", Drum(1, 1, 3, 0.05f, 48), 2 * kPi},
         {"ring", Ring(2, 0.5f, 48, 32), kPi * kPi},
         {"slab", Slab({2, 0.5f, 1}, 0.1f, 0.05f), 8},
-        {"tube", Tube({{0, 0, 0}, {1, 2, 2}, {2, 4, 4}}, spindle, 32, 32), 0.75f * kPi},
+        {"tube", Tube({{0, 0, 0}, {1, 2, 2}, {2, 4, 4}}, round, 32, 32), 27 * kBallVolume},
         {"mould", toy::Mould(toy::RoundOutline, {{0, -1}, {1, 0}, {0, 1}}, 48, 0), 2 * kPi / 3},
         {"sculpted", Sculpt([](Vec3 p) { return Length(p) - 1; }, Vec3(-1.2f), Vec3(1.2f), 0.08f, 2000), kBallVolume},
     };
@@ -72,7 +73,9 @@ TEST(MeshToolkit, AShadowFallsAwayFromTheSunAndGlassCastsNone) {
 }
 
 TEST(MeshToolkit, AnIconShowsTheFrontOfTheModelAndFillsItsSquare) {
-    const auto ball = [](const Vec3& center, const Vec3& color) { return Part{Ball(center, Vec3(1)).Paint(color), {Shader::Unlit}}; };
+    const auto ball = [](const Vec3& center, const Vec3& color) {
+        return Part{Ball(center, Vec3(1)).Paint(color), {Shader::Unlit}};
+    };
     Model model;
     model.Add("Balls", {ball({7, 1, 0}, {1, 0, 0}), ball({11, 5, 0}, {0, 1, 0}), ball({11, 5, 1}, {0, 0, 1})});
     model.Add("HugeCollider", {{Ball({}, Vec3(50))}});

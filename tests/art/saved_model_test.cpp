@@ -67,7 +67,8 @@ TEST_F(SavedModel, BonesAndBlendShapesMoveItAsTheyDoAtBakeTime) {
 
     const std::vector<Vec3>& positions = renderer->Pose().positions;
     ASSERT_EQ(positions.size(), expected.vertices.size());
-    for (std::size_t i = 0; i < positions.size(); ++i) EXPECT_TRUE(IsNear(positions[i], expected.vertices[i].position, 1e-3f));
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        EXPECT_TRUE(IsNear(positions[i], expected.vertices[i].position, 1e-3f));
 }
 
 }  // namespace

@@ -23,12 +23,21 @@ Profile WithHollow(Profile outside) {
 Part TwoTone(const Profile& profile, float rimY, const Vec3& outside, const Vec3& inside) {
     const auto rim = std::ranges::find_if(profile, [=](const Vec2& point) { return point.y >= rimY; });
     const float rimV = (rim - profile.begin() - 0.5f) / (profile.size() - 1);
-    return {Lathe(profile, 56, 0).Paint([&](const Vertex& v) { return v.uv.y < rimV ? outside : inside; }), {.gloss = 0.9f}};
+    return {Lathe(profile, 56, 0).Paint([&](const Vertex& v) { return v.uv.y < rimV ? outside : inside; }),
+            {.gloss = 0.9f}};
 }
 
 Parts BowlShell() {
-    const Profile profile = WithHollow({{0, 0}, {0.95f, 0}, {0.92f, 0.1f}, {1.0f, 0.14f}, {1.42f, 0.36f}, {1.56f, 0.95f},
-                                        {1.57f, 1.25f}, {1.67f, 1.29f}, {1.67f, 1.42f}, {1.45f, 1.44f}});
+    const Profile profile = WithHollow({{0, 0},
+                                        {0.95f, 0},
+                                        {0.92f, 0.1f},
+                                        {1.0f, 0.14f},
+                                        {1.42f, 0.36f},
+                                        {1.56f, 0.95f},
+                                        {1.57f, 1.25f},
+                                        {1.67f, 1.29f},
+                                        {1.67f, 1.42f},
+                                        {1.45f, 1.44f}});
     Part shell = TwoTone(profile, 1.26f, Linear(kSky) * 1.15f, Linear(kCream) * 1.1f);
     const Mesh dot = Ball({}, {0.095f, 0.02f, 0.095f}, 10).Move(Upright()).Paint(Linear(kCream));
     for (int i = 0; i < 16; ++i) shell.mesh.Add(dot.Moved(OnLathe(profile, i % 2 == 0 ? 0.66f : 0.95f, i / 16.0f)));
@@ -36,8 +45,15 @@ Parts BowlShell() {
 }
 
 Parts MortarShell() {
-    const Profile profile = WithHollow({{0, 0}, {1.25f, 0}, {1.25f, 0.16f}, {1.05f, 0.2f}, {1.46f, 0.38f}, {1.66f, 0.85f},
-                                        {1.68f, 1.25f}, {1.68f, 1.44f}, {1.45f, 1.44f}});
+    const Profile profile = WithHollow({{0, 0},
+                                        {1.25f, 0},
+                                        {1.25f, 0.16f},
+                                        {1.05f, 0.2f},
+                                        {1.46f, 0.38f},
+                                        {1.66f, 0.85f},
+                                        {1.68f, 1.25f},
+                                        {1.68f, 1.44f},
+                                        {1.45f, 1.44f}});
     Part shell = TwoTone(profile, 1.2f, Linear(kLilac) * 1.2f, Linear(0xF6EEFF) * 1.1f);
     const Mesh heart = PuffyHeart(0.16f).Paint(Linear(kCream));
     for (int i = 0; i < 10; ++i) shell.mesh.Add(heart.Moved(OnLathe(profile, 0.8f, i / 10.0f)));
@@ -46,8 +62,11 @@ Parts MortarShell() {
 
 /// Upright, with the middle of its scoop at the origin.
 Parts Spoon() {
-    const Profile outline{{0, -0.4f}, {0.24f, -0.38f}, {0.36f, 0}, {0.2f, 0.4f}, {0.065f, 0.58f}, {0.085f, 1.2f}, {0.11f, 1.8f}};
-    const Mesh spoon = Lathe(outline, 20).Warp([](Vec3 p) { return Vec3(p.x, p.y, p.z * Lerp(0.42f, 1, SmoothStep(0.2f, 0.8f, p.y))); });
+    const Profile outline{{0, -0.4f},      {0.24f, -0.38f}, {0.36f, 0},   {0.2f, 0.4f},
+                          {0.065f, 0.58f}, {0.085f, 1.2f},  {0.11f, 1.8f}};
+    const Mesh spoon = Lathe(outline, 20).Warp([](Vec3 p) {
+        return Vec3(p.x, p.y, p.z * Lerp(0.42f, 1, SmoothStep(0.2f, 0.8f, p.y)));
+    });
     return {Glazed(spoon, kLemon), Glazed(Pillow(HeartOutline, 0.22f, 0.13f, 32).Move(At({0, 1.84f, 0})), kPink)};
 }
 

@@ -36,8 +36,8 @@ struct Container {
     Parts body;
     Parts lid;
     Mesh content;
-    float fullY = 0;  ///< The content's pivot; the game lowers it from there to show less.
-    float lidY = 0;   ///< Where the lid rests.
+    float fullY = 0;     ///< The content's pivot; the game lowers it from there to show less.
+    float lidY = 0;      ///< Where the lid rests.
     Hex sample = kPink;  ///< The content's colour until the game gives it another.
     LidPose iconLid = LidPose::Leaning;
     Parts dividers;  ///< Too thin to cast a clean shadow.

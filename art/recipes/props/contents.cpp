@@ -23,7 +23,8 @@ Mesh Puck() {
 
 Mesh Chunk() {
     const Solid chunk = [](Vec3 p) {
-        return SmoothMax(RoundBox(p, {0.17f, 0.13f, 0.15f}, 0.05f), Dot(p, Normalize(Vec3(1, 1, -0.6f))) - 0.15f, 0.06f);
+        return SmoothMax(RoundBox(p, {0.17f, 0.13f, 0.15f}, 0.05f), Dot(p, Normalize(Vec3(1, 1, -0.6f))) - 0.15f,
+                         0.06f);
     };
     return Sculpt(chunk, Vec3(-0.22f), Vec3(0.22f), 0.02f, 140);
 }
@@ -44,7 +45,8 @@ Mesh Petal() {
 Mesh Crumb() {
     Mesh crumb = Ball({}, Vec3(0.09f), 8);
     for (Vertex& vertex : crumb.vertices) {
-        vertex.position *= 0.75f + 0.5f * Noise(Vec2(vertex.position.x, vertex.position.y + vertex.position.z) * 19.0f + 7.3f);
+        vertex.position *=
+            0.75f + 0.5f * Noise(Vec2(vertex.position.x, vertex.position.y + vertex.position.z) * 19.0f + 7.3f);
     }
     return crumb.SmoothNormals();
 }

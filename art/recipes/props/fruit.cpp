@@ -30,16 +30,21 @@ Ingredient Strawberry() {
     };
     Mesh fruit = Sculpt(pitted, Vec3(-0.65f), Vec3(0.65f), 0.018f, 3200).Paint(Rising(0xF0203E, 0xFF6A55, 0.1f, 0.55f));
 
-    Mesh leaves = Tube({{0, 0.42f, 0}, {0.01f, 0.62f, 0}, {0.08f, 0.76f, 0}}, [](float t) { return 0.05f * SmoothStep(1.01f, 0.9f, t); }, 10);
+    Mesh leaves = Tube(
+        {{0, 0.42f, 0}, {0.01f, 0.62f, 0}, {0.08f, 0.76f, 0}},
+        [](float t) { return 0.05f * SmoothStep(1.01f, 0.9f, t); }, 10);
     for (int i = 0; i < 7; ++i) {
-        leaves.Add(LeafBlade(0.46f, 0.105f, 0.22f).Move(At({0, 0.49f, 0}) * TurnY(i * 360 / 7.0f) * TurnX(i % 2 == 0 ? 20 : 32)));
+        leaves.Add(LeafBlade(0.46f, 0.105f, 0.22f)
+                       .Move(At({0, 0.49f, 0}) * TurnY(i * 360 / 7.0f) * TurnX(i % 2 == 0 ? 20 : 32)));
     }
-    return {Parts{{fruit, {.gloss = 0.75f}}, Matte(seeds, 0xFFE9A0), Greenery(leaves)}.Move(At({0, 0.53f, 0}) * TurnZ(18) * TurnX(16))};
+    return {Parts{{fruit, {.gloss = 0.75f}}, Matte(seeds, 0xFFE9A0), Greenery(leaves)}.Move(At({0, 0.53f, 0}) *
+                                                                                            TurnZ(18) * TurnX(16))};
 }
 
 /// With the little crown where its flower was.
 Mesh Blueberry(float radius, float ripeness) {
-    const Profile berry{{0, -0.9f}, {0.7f, -0.9f}, {1.12f, -0.1f}, {0.85f, 0.8f}, {0.32f, 0.92f}, {0.22f, 0.7f}, {0, 0.7f}};
+    const Profile berry{{0, -0.9f},     {0.7f, -0.9f}, {1.12f, -0.1f}, {0.85f, 0.8f},
+                        {0.32f, 0.92f}, {0.22f, 0.7f}, {0, 0.7f}};
     Mesh mesh = Lathe(berry, 18).Paint(Rising(0x4048C8, 0x7C8CF8, -0.7f + ripeness, 0.9f + ripeness));
     Mesh crown = Mould(StarOutline, {{0.4f, 0.78f}, {0.44f, 1}, {0.26f, 0.86f}, {0, 0.8f}}, 20, 0);
     return mesh.Add(crown.Paint(Linear(0x34348C))).Move(Scaled(radius));
@@ -60,16 +65,22 @@ Mesh RosePetal(float openness) {
     const float reach = Lerp(0.07f, 0.56f, std::pow(openness, 1.25f));
     const float height = Lerp(0.68f, 0.42f, openness * openness);
     const float span = Lerp(0.36f, 0.17f, std::sqrt(openness));
-    const std::vector<Vec2> section{{0.02f, 0}, {reach * 0.66f, height * 0.16f}, {reach * 0.86f + 0.02f, height * 0.62f},
-                                    {reach * 0.95f, height * 0.95f}, {reach * 1.12f + 0.015f, height}};
+    const std::vector<Vec2> section{{0.02f, 0},
+                                    {reach * 0.66f, height * 0.16f},
+                                    {reach * 0.86f + 0.02f, height * 0.62f},
+                                    {reach * 0.95f, height * 0.95f},
+                                    {reach * 1.12f + 0.015f, height}};
     Mesh petal = Surface(20, 7, [&](float u, float v) {
         // A flattened tube, so that it has an inside, an outside and a soft edge.
         const float across = std::asin(0.9f * std::sin(u * kTau)) / std::asin(0.9f);
         const Vec2 point = Spline(section, v * (1 - 0.3f * across * across));
         const float thickness = 0.024f * std::cos(u * kTau) * std::sqrt(Clamp01((1 - v) * 8));
-        return Around(0.5f - across * span) * (point.x * (1 + 0.07f * across) - thickness) + kUp * (point.y + thickness * 0.6f * v);
+        return Around(0.5f - across * span) * (point.x * (1 + 0.07f * across) - thickness) +
+               kUp * (point.y + thickness * 0.6f * v);
     });
-    return petal.Paint([=](const Vertex& v) { return Lerp(Linear(0xFF2C6C), Linear(0xFF80AC), Square(v.uv.y) * (0.55f + 0.45f * openness)) * 1.5f; });
+    return petal.Paint([=](const Vertex& v) {
+        return Lerp(Linear(0xFF2C6C), Linear(0xFF80AC), Square(v.uv.y) * (0.55f + 0.45f * openness)) * 1.5f;
+    });
 }
 
 Ingredient Rose() {
@@ -77,7 +88,8 @@ Ingredient Rose() {
     Mesh bloom = Ball({0, 0.4f, 0}, {0.07f, 0.24f, 0.07f}, 8).Paint(Linear(0xE82060));
     for (int i = 0; i < kPetals; ++i) bloom.Add(RosePetal(i / (kPetals - 1.0f)).Move(TurnY(i * 137.5f)));
     Mesh leaves;
-    for (const float turn : {-52.0f, 60.0f, 140.0f}) leaves.Add(LeafBlade(0.72f, 0.2f, 0.16f).Move(At({0, 0.06f, 0}) * TurnY(turn) * TurnX(13)));
+    for (const float turn : {-52.0f, 60.0f, 140.0f})
+        leaves.Add(LeafBlade(0.72f, 0.2f, 0.16f).Move(At({0, 0.06f, 0}) * TurnY(turn) * TurnX(13)));
     return {{{bloom.Move(At({0, 0.14f, 0.08f}) * TurnX(-20)), kMatte}, Greenery(leaves)}};
 }
 
@@ -93,7 +105,9 @@ Ingredient Peach() {
     });
     Mesh leaves = LeafBlade(0.56f, 0.15f, 0.2f).Move(At({0, 0.42f, 0}) * TurnY(-105) * TurnX(42));
     leaves.Add(LeafBlade(0.44f, 0.12f, 0.16f).Move(At({0, 0.42f, 0}) * TurnY(120) * TurnX(45)));
-    return {Parts{{fruit, {.gloss = 0.4f}}, Matte(Rod({0, 0.35f, 0}, {-0.03f, 0.6f, 0}, 0.03f, 0.04f, 8), 0xA06840), Greenery(leaves)}
+    return {Parts{{fruit, {.gloss = 0.4f}},
+                  Matte(Rod({0, 0.35f, 0}, {-0.03f, 0.6f, 0}, 0.03f, 0.04f, 8), 0xA06840),
+                  Greenery(leaves)}
                 .Move(At({0, 0.52f, 0}) * TurnZ(10) * TurnY(18))};
 }
 
@@ -113,7 +127,8 @@ Ingredient Kiwi() {
     constexpr float kRadius = 0.5f;
     Mesh skin = Lathe({{0, -0.6f}, {0.35f, -0.6f}, {0.55f, -0.2f}, {0.54f, 0}, {0.51f, 0.02f}, {0.48f, 0}}, 32);
     skin.Paint(Rising(0x9C6838, 0xC0904C, -0.4f, 0));
-    const Mesh flesh = MappedFromAbove(Lathe({{kRadius, 0}, {0.35f, 0.025f}, {0, 0.035f}}, 32), kRadius).Paint(Vec3(1.1f));
+    const Mesh flesh =
+        MappedFromAbove(Lathe({{kRadius, 0}, {0.35f, 0.025f}, {0, 0.035f}}, 32), kRadius).Paint(Vec3(1.1f));
     Parts half{{skin, kMatte}, {flesh, Textured(Shader::Painted, KiwiFlesh(), 0.45f)}};
     return {half.Move(At({0.08f, 0.54f, -0.12f}) * TurnY(-38) * TurnX(-40))};
 }

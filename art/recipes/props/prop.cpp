@@ -56,7 +56,8 @@ flat::Painter LabelPaper(float radius, float height, flat::Ink paper) {
 }
 
 Parts Daisy(float radius, Hex petals) {
-    return {Glazed(Petals(radius), petals), Glazed(Ball({0, 0, -0.1f * radius}, Vec3(0.27f, 0.27f, 0.18f) * radius, 10), kLemon)};
+    return {Glazed(Petals(radius), petals),
+            Glazed(Ball({0, 0, -0.1f * radius}, Vec3(0.27f, 0.27f, 0.18f) * radius, 10), kLemon)};
 }
 
 IngredientRecipe::IngredientRecipe(const std::string& name, std::function<Ingredient()> build)

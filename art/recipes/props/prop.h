@@ -34,7 +34,7 @@ Parts Daisy(float radius, Hex petals = kCream);
 struct Ingredient {
     Parts parts;
     std::optional<Vec3> spout;  ///< Where its content comes out.
-    float iconPitch = 28;  ///< Degrees; what lies down is best seen from higher up.
+    float iconPitch = 28;       ///< Degrees; what lies down is best seen from higher up.
 };
 
 /// Bakes "NAME" (nodes Body, Spout and Shadow) and "icons/NAME".

@@ -70,7 +70,8 @@ Mesh LeafBlade(float length, float halfWidth, float droop, int steps) {
 Mesh Petals(float radius, int count) {
     const float width = std::min(0.4f, 1.9f / count);
     const Mesh petal = Lathe({{0, -1}, {1, -0.5f}, {1, 0.2f}, {0.6f, 0.9f}, {0, 1}}, radius > 0.3f ? 22 : 10, 0);
-    return Circled(petal.Moved(At({0, 0, 0.55f}) * Scaled({width, 0.14f, 0.45f})), count).Move(Upright() * Scaled(radius));
+    return Circled(petal.Moved(At({0, 0, 0.55f}) * Scaled({width, 0.14f, 0.45f})), count)
+        .Move(Upright() * Scaled(radius));
 }
 
 Mesh Bow(float halfWidth) {
