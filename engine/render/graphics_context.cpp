@@ -5,9 +5,11 @@
 
 #include <stdexcept>
 
+#include "engine/base/service.h"
 #include "engine/base/strings.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_device.h"
 
 namespace engine {
 namespace {
@@ -72,6 +74,10 @@ void GraphicsContext::Close() {
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (isOffscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+void GraphicsContext::Attach() {
+    Provide<RenderDevice>(std::make_shared<gl::GlDevice>(*this));
 }
 
 void GraphicsContext::Present() {

@@ -47,6 +47,7 @@ void Mesh::SetGeometry(Geometry geometry) {
     this->geometry = std::move(geometry);
     bounds = {};
     for (const Vec3& position : this->geometry.positions) bounds.Include(position);
+    ++version;
     slot.isStale = true;
 }
 

@@ -63,6 +63,8 @@ public:
     const Geometry& GetGeometry() const { return geometry; }
     /// Throws if the lists do not fit together.
     void SetGeometry(Geometry geometry);
+    /// Goes up with each SetGeometry.
+    int Version() const { return version; }
 
     const Bounds& LocalBounds() const { return bounds; }
     int VertexCount() const { return static_cast<int>(geometry.positions.size()); }
@@ -76,6 +78,7 @@ public:
 private:
     Geometry geometry;
     Bounds bounds;
+    int version = 0;
     mutable DeviceSlot slot;
 };
 

@@ -11,6 +11,19 @@ struct DeviceCopy {
 
 /// Where something keeps its DeviceCopy. The device fills it when it first draws the thing.
 struct DeviceSlot {
+    /// The copy, after `refresh` has been called with it if it is new or stale.
+    template <class Copy, class Refresh>
+    Copy& Refreshed(Refresh refresh) {
+        if (isStale) {
+            // Out of the slot meanwhile, so that a failure leaves nothing half made.
+            std::unique_ptr<DeviceCopy> fresh = copy ? std::move(copy) : std::make_unique<Copy>();
+            refresh(static_cast<Copy&>(*fresh));
+            copy = std::move(fresh);
+            isStale = false;
+        }
+        return static_cast<Copy&>(*copy);
+    }
+
     std::unique_ptr<DeviceCopy> copy;
     bool isStale = true;  ///< The thing has changed since the copy was made.
 };

@@ -60,10 +60,11 @@ PosedVertices& SkinnedMeshRenderer::Pose() const {
         return posed = {};
     }
     const Geometry& rest = GetMesh()->GetGeometry();
-    PoseKey key{.mesh = GetMesh(), .boneMatrices = BoneMatrices()};
+    PoseKey key{.mesh = GetMesh(), .meshVersion = GetMesh()->Version(), .boneMatrices = BoneMatrices()};
     for (const BlendShape& shape : rest.blendShapes) key.weights.push_back(BlendShapeWeight(shape.name));
-    if (key == posedFor && posed.positions.size() == rest.positions.size()) return posed;
+    if (key == posedFor) return posed;
 
+    if (key.mesh != posedFor.mesh || key.meshVersion != posedFor.meshVersion) posed.slot = {};
     posed.positions = rest.positions;
     posed.normals = rest.normals;
     posed.tangents = rest.tangents;

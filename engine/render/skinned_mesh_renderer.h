@@ -42,6 +42,7 @@ private:
         bool operator==(const PoseKey&) const = default;
 
         std::shared_ptr<Mesh> mesh;
+        int meshVersion = 0;
         std::vector<float> weights;
         std::vector<Mat4> boneMatrices;
     };

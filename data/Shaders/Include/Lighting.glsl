@@ -16,10 +16,10 @@ const float kShoulder = 0.8;  // Brighter light is eased towards white.
 vec3 ToSun() { return mix(kTableSun, kClientSun, _ClientLight); }
 
 // Gamma 2.2 both ways, to within about one step in 255. `pow` costs a software renderer several times as much.
-vec3 ToLinear(vec3 c) { return c * c * (0.7532 + c * (0.2468 + 0.14 * (1.0 - c))); }
+vec3 ToLinear(vec3 c) { return c * c * (0.629 + c * (0.578 - 0.207 * c)); }
 vec3 ToSrgb(vec3 c) {
     vec3 root = sqrt(max(c, 0.0));
-    return root * (0.8467 - 0.0207 * root) + 0.174 * sqrt(root) * min(1.0, 0.55 + 1.5 * root);
+    return root * (1.228 + root * (-0.415 + root * 0.187));
 }
 
 vec3 Display(vec3 c) {

@@ -1,0 +1,57 @@
+#include "engine/render/draw_queue.h"
+
+#include <glm/matrix.hpp>
+#include <tuple>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+DrawQueue::DrawQueue(const Camera& camera)
+    : worldToClip(camera.ProjectionMatrix() * camera.ViewMatrix()), forward(camera.transform().Forward()) {
+    for (const Ref<Renderer>& renderer : Renderer::Running()) {
+        if (renderer->GetMesh() && camera.layers.Contains(renderer->object().Layer())) AddRenderer(*renderer);
+    }
+    OnDrawScene().Raise(camera, triangles);
+    for (int i = 0; i < std::ssize(triangles.Batches()); ++i) AddBatch(i);
+
+    std::ranges::stable_sort(items, {}, [](const Item& item) { return std::tuple(item.pass, item.order, item.rank); });
+}
+
+void DrawQueue::AddRenderer(const Renderer& renderer) {
+    const Bounds bounds = renderer.WorldBounds();
+    const Vec3 halfSize = bounds.Size() * 0.5f;
+    if (halfSize == Vec3() || !IsInView(bounds.Center(), halfSize)) return;
+
+    // Ranked by their far ends, a table and a wall come after what stands in front of them, and are not shaded there.
+    const float middle = Dot(bounds.Center(), forward);
+    const float farEnd = middle + Dot(halfSize, glm::abs(forward));
+    for (int slot = 0; slot < renderer.MaterialCount(); ++slot) {
+        const Material* material = renderer.MaterialAt(slot).get();
+        if (!material || !material->GetShader()) continue;
+        const DrawState& state = material->state;
+        items.push_back({&renderer, slot, state.pass, state.order, state.pass == Pass::Opaque ? farEnd : -middle});
+    }
+}
+
+void DrawQueue::AddBatch(int index) {
+    const DrawList::Batch& batch = triangles.Batches()[index];
+    const DrawState state = batch.style.material ? batch.style.material->state : DrawState{.pass = Pass::Transparent};
+    items.push_back({nullptr, index, state.pass, state.order + batch.order, -Dot(batch.center, forward)});
+}
+
+bool DrawQueue::IsInView(const Vec3& center, const Vec3& halfSize) const {
+    const Mat4 rows = glm::transpose(worldToClip);
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const Vec4& side : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+            // Written so that a box that is not a number is out of view.
+            if (!(Dot(side, Vec4(center, 1)) + Dot(glm::abs(Vec3(side)), halfSize) >= 0)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

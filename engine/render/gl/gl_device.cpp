@@ -1,0 +1,132 @@
+#include "engine/render/gl/gl_device.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics_context.h"
+#include "engine/scene/phase.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr Color kBesideThePicture = Color::Hex(0x3B2140);
+/// Flat things may be turned out of the screen's plane by this many pixels.
+constexpr float kOverlayDepth = 10000;
+
+void SetScissor(const std::optional<Rect>& scissor, const Destination& destination) {
+    if (!scissor) return glDisable(GL_SCISSOR_TEST);
+    const Vec2 scale = Vec2(destination.size) / Vec2(screen::Size());
+    const IVec2 corner = glm::round(scissor->Min() * scale);
+    const IVec2 size = glm::max(IVec2(glm::round(scissor->Max() * scale)) - corner, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(destination.corner.x + corner.x, destination.corner.y + corner.y, size.x, size.y);
+}
+
+/// Switches the scissor off again however its scope is left.
+struct ScissorScope {
+    ~ScissorScope() { glDisable(GL_SCISSOR_TEST); }
+};
+
+}  // namespace
+
+GlDevice::GlDevice(GraphicsContext& context)
+    : context(context),
+      frameAntialiasing(context.IsSoftware() ? Antialiasing::EdgeFilter : Antialiasing::Multisample),
+      pipeline(context.IsSoftware()) {
+    OnPhase(Phase::Draw).Subscribe(this, [this] { DrawFrame(); });
+}
+
+Image GlDevice::CaptureScreen() {
+    DrawScreen(AllOf(ScreenInMemory()));
+    Image image = Read(*screenInMemory);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) image.At(x, y).a = Pixel::From(kBlack).a;
+    }
+    return image;
+}
+
+void GlDevice::Render(const Camera& camera, RenderTexture& target) {
+    std::optional<SceneBuffer> buffer;  // A photo's samples are too big to keep.
+    DrawCamera(camera, AllOf(target), Antialiasing::Multisample, buffer);
+}
+
+void GlDevice::Blit(const Texture& source, RenderTexture& target, const Material* material) {
+    if (&source == &target) throw std::logic_error("a texture cannot be drawn into itself");
+    AllOf(target).Bind();
+    pipeline.DrawPicture(source, material ? *material : *copy);
+}
+
+void GlDevice::Clear(RenderTexture& target, const Color& color) {
+    AllOf(target).Bind();
+    pipeline.Clear(color, false);
+}
+
+Image GlDevice::Read(const RenderTexture& texture) {
+    Image image(texture.Size());
+    if (image.IsEmpty()) return image;
+    AllOf(texture).Bind();
+    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, &image.At(0, 0));
+    return image;
+}
+
+void GlDevice::DrawFrame() {
+    if (!context.Window()) return DrawScreen(AllOf(ScreenInMemory()));
+
+    const Rect area = context.PictureArea();
+    const Destination picture{0, area.Min(), area.Size()};
+    if (picture.size != context.SurfaceSize()) {
+        picture.Bind();
+        pipeline.Clear(kBesideThePicture, false);
+    }
+    DrawScreen(picture);
+}
+
+void GlDevice::DrawScreen(const Destination& destination) {
+    pipeline.statistics = {};
+    for (const Ref<Camera>& camera : Camera::Running()) {
+        if (camera->target) DrawCamera(*camera, AllOf(*camera->target), frameAntialiasing, textureBuffer);
+    }
+
+    Overlay overlay;
+    OnDrawOverlay().Raise(overlay);
+    const Ref<Camera> camera = overlay.CoversScreen() ? nullptr : Camera::Main();
+    if (camera) {
+        DrawCamera(*camera, destination, frameAntialiasing, screenBuffer);
+    } else {
+        destination.Bind();
+        pipeline.Clear(kBesideThePicture, false);
+    }
+    DrawOverlay(overlay, destination);
+    lastFrame = pipeline.statistics;
+}
+
+void GlDevice::DrawOverlay(const Overlay& overlay, const Destination& destination) {
+    const Vec2 size = screen::Size();
+    pipeline.BeginPass({glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth)}, false);
+    pipeline.SetList(overlay);
+    const ScissorScope scope;
+    for (const DrawList::Batch& batch : overlay.Batches()) {
+        SetScissor(batch.style.scissor, destination);
+        pipeline.DrawBatch(batch);
+    }
+}
+
+void GlDevice::DrawCamera(const Camera& camera, const Destination& destination, Antialiasing antialiasing,
+                          std::optional<SceneBuffer>& buffer) {
+    if (!buffer || !buffer->Suits(destination.size, antialiasing)) {
+        buffer.emplace(pipeline, destination.size, antialiasing);
+    }
+    buffer->Draw(camera, destination);
+}
+
+Destination GlDevice::AllOf(const Texture& texture) const {
+    return {pipeline.FramebufferOf(texture), {}, glm::max(texture.Size(), 1)};
+}
+
+const RenderTexture& GlDevice::ScreenInMemory() {
+    if (!screenInMemory || screenInMemory->Size() != screen::Size()) screenInMemory.emplace(screen::Size());
+    return *screenInMemory;
+}
+
+}  // namespace engine::gl

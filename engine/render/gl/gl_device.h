@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/gl/scene_buffer.h"
+
+namespace engine {
+class GraphicsContext;
+}
+
+namespace engine::gl {
+
+/// Draws one world with OpenGL ES, a frame in each Phase::Draw.
+class GlDevice final : public RenderDevice, private Tracked {
+public:
+    explicit GlDevice(GraphicsContext& context);
+
+    Image CaptureScreen() override;
+    DrawStatistics Statistics() const override { return lastFrame; }
+    void Render(const Camera& camera, RenderTexture& target) override;
+    void Blit(const Texture& source, RenderTexture& target, const Material* material) override;
+    void Clear(RenderTexture& target, const Color& color) override;
+    Image Read(const RenderTexture& texture) override;
+
+private:
+    void DrawFrame();
+    void DrawScreen(const Destination& destination);
+    void DrawOverlay(const Overlay& overlay, const Destination& destination);
+    void DrawCamera(const Camera& camera, const Destination& destination, Antialiasing antialiasing,
+                    std::optional<SceneBuffer>& buffer);
+    Destination AllOf(const Texture& texture) const;
+    const RenderTexture& ScreenInMemory();
+
+    GraphicsContext& context;
+    Antialiasing frameAntialiasing;
+    Pipeline pipeline;
+    std::shared_ptr<Material> copy = Material::WithShader("Copy");
+    std::optional<SceneBuffer> screenBuffer;
+    std::optional<SceneBuffer> textureBuffer;
+    std::optional<RenderTexture> screenInMemory;
+    DrawStatistics lastFrame;
+};
+
+}  // namespace engine::gl

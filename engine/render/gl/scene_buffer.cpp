@@ -1,0 +1,76 @@
+#include "engine/render/gl/scene_buffer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_queue.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kSampleCount = 4;  ///< Every OpenGL ES 3 device has this many.
+
+void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, int sampleCount, IVec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}  // namespace
+
+void Destination::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(corner.x, corner.y, size.x, size.y);
+}
+
+SceneBuffer::SceneBuffer(Pipeline& pipeline, IVec2 size, Antialiasing antialiasing)
+    : pipeline(pipeline), antialiasing(antialiasing), picture(size) {
+    const bool multisamples = antialiasing == Antialiasing::Multisample;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, multisamples ? kSampleCount : 0, size);
+    if (multisamples) {
+        Attach(samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSampleCount, size);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pipeline.IdOf(picture), 0);
+    }
+}
+
+bool SceneBuffer::Suits(IVec2 size, Antialiasing antialiasing) const {
+    return size == picture.Size() && antialiasing == this->antialiasing;
+}
+
+void SceneBuffer::Draw(const Camera& camera, const Destination& destination) {
+    DrawScene(camera);
+    if (antialiasing == Antialiasing::Multisample) {
+        // Samples can be resolved only onto the same pixels in the same format, which a window need not have.
+        const Destination resolved{pipeline.FramebufferOf(picture), {}, picture.Size()};
+        CopyPicture(framebuffer, resolved);
+        CopyPicture(resolved.framebuffer, destination);
+    } else {
+        CopyPicture(framebuffer, destination);
+        pipeline.DrawPicture(picture, *edgeFilter);
+    }
+}
+
+void SceneBuffer::DrawScene(const Camera& camera) {
+    const DrawQueue queue(camera);
+    Destination{framebuffer, {}, picture.Size()}.Bind();
+    pipeline.Clear(camera.background, true);
+    pipeline.BeginPass({queue.WorldToClip(), camera.transform().Position()}, true);
+    pipeline.SetList(queue.Triangles());
+    for (const DrawQueue::Item& item : queue.Items()) {
+        if (item.renderer) {
+            pipeline.DrawSlot(*item.renderer, item.index);
+        } else {
+            pipeline.DrawBatch(queue.Triangles().Batches()[item.index]);
+        }
+    }
+}
+
+void SceneBuffer::CopyPicture(GLuint from, const Destination& to) const {
+    to.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    const IVec2 end = to.corner + to.size;
+    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), to.corner.x, to.corner.y, end.x, end.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace engine::gl

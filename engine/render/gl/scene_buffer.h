@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/gl/pipeline.h"
+#include "engine/render/render_texture.h"
+
+namespace engine::gl {
+
+/// A part of a framebuffer.
+struct Destination {
+    void Bind() const;
+
+    GLuint framebuffer = 0;
+    IVec2 corner{0, 0};
+    IVec2 size{0, 0};
+};
+
+enum class Antialiasing {
+    Multisample,
+    EdgeFilter,  ///< A pass over the finished picture, for a fraction of the cost on a software renderer.
+};
+
+/// The colour and depth that a camera draws into, on the way to a smooth picture.
+class SceneBuffer {
+public:
+    SceneBuffer(Pipeline& pipeline, IVec2 size, Antialiasing antialiasing);
+
+    bool Suits(IVec2 size, Antialiasing antialiasing) const;
+    /// Leaves `destination` bound.
+    void Draw(const Camera& camera, const Destination& destination);
+
+private:
+    void DrawScene(const Camera& camera);
+    void CopyPicture(GLuint from, const Destination& to) const;
+
+    Pipeline& pipeline;
+    Antialiasing antialiasing;
+    RenderTexture picture;
+    std::shared_ptr<Material> edgeFilter = Material::WithShader("SmoothEdges");
+    Name framebuffer{Name::Kind::Framebuffer};
+    Name samples{Name::Kind::Renderbuffer};
+    Name depth{Name::Kind::Renderbuffer};
+};
+
+}  // namespace engine::gl
