@@ -3,6 +3,7 @@
 #include "engine/animation/animation_types.h"
 #include "engine/assets/project_settings.h"
 #include "engine/audio/audio_types.h"
+#include "engine/particles/particle_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 
@@ -12,6 +13,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings>();
     AddRenderTypes(types);
     AddPhysicsTypes(types);
+    AddParticleTypes(types);
     AddAnimationTypes(types);
     AddAudioTypes(types);
 }

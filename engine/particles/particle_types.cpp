@@ -1,0 +1,12 @@
+#include "engine/particles/particle_types.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/particles/particle_system.h"
+
+namespace engine {
+
+void AddParticleTypes(TypeRegistry& types) {
+    types.Add<ParticleSystem>();
+}
+
+}  // namespace engine
