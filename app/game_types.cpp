@@ -2,12 +2,14 @@
 
 #include "core/core_types.h"
 #include "engine/assets/type_registry.h"
+#include "level/level_types.h"
 
 namespace game {
 
 void AddGameTypes() {
     auto& types = engine::Service<engine::TypeRegistry>();
     AddCoreTypes(types);
+    AddLevelTypes(types);
 }
 
 }  // namespace game
