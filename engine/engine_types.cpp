@@ -3,6 +3,7 @@
 #include "engine/animation/animation_types.h"
 #include "engine/assets/project_settings.h"
 #include "engine/audio/audio_types.h"
+#include "engine/gui/gui_types.h"
 #include "engine/particles/particle_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
@@ -15,6 +16,7 @@ void AddEngineTypes(TypeRegistry& types) {
     AddPhysicsTypes(types);
     AddParticleTypes(types);
     AddAnimationTypes(types);
+    AddGuiTypes(types);
     AddAudioTypes(types);
 }
 
