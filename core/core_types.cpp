@@ -1,16 +1,38 @@
 #include "core/core_types.h"
 
+#include "core/framework/feedback/collision_fx.h"
+#include "core/framework/feedback/feedback_manager.h"
+#include "core/framework/feedback/flash_effect.h"
+#include "core/framework/feedback/scale_effect.h"
+#include "core/framework/input_manager.h"
+#include "core/framework/pool/object_pool.h"
+#include "core/framework/pool/particle_fx_basic.h"
+#include "core/framework/pool/pooled_object.h"
 #include "core/framework/routines/routine_helper.h"
+#include "core/framework/splat/splat_map.h"
+#include "core/framework/splat/test.h"
 #include "core/framework/utilities/copy_transform_values.h"
 #include "core/framework/utilities/curve_manager.h"
 #include "core/framework/utilities/layer_manager.h"
 #include "core/framework/utilities/unselect.h"
+#include "core/game/catalogue/level_assets.h"
+#include "core/game/catalogue/level_funnel.h"
+#include "core/game/catalogue/level_pieces.h"
+#include "core/game/catalogue/mesh_assets.h"
+#include "core/game/manager/game_controller.h"
+#include "core/game/settings/color_styles.h"
+#include "core/game/settings/game_settings.h"
+#include "core/game/text/localization.h"
 
 namespace game {
 
 void AddCoreTypes(engine::TypeRegistry& types) {
     types.Add<RoutineHelper>();
     types.Add<CurveManager, LayerManager, Unselect, copyTransformValues>();
+    types.Add<InputManager, ObjectPool, PooledObject, ParticleFXBasic, SplatMap, test>();
+    types.Add<FeedbackManager, FlashEffect, ScaleEffect, CollisionFx>();
+    types.Add<GameSettings, ColorStyles, Localization, Localization::SaveData>();
+    types.Add<MeshAssets, LevelAssets, LevelFunnel, LevelSegment, LevelSequence, GameController>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/base/names.h"
+#include "engine/device/platform.h"
 
 namespace game {
 
@@ -13,13 +14,7 @@ struct SingletonNames {
     static constexpr std::string_view classnameWithoutNamespace() { return engine::TypeName<T>(); }
 
     /// Whether to log where instances come from, as development builds do.
-    static constexpr bool Verbose() {
-#ifdef NDEBUG
-        return false;
-#else
-        return true;
-#endif
-    }
+    static bool Verbose() { return engine::platform::IsDevelopmentBuild(); }
 };
 
 }  // namespace game

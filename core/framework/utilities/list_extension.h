@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,6 +28,12 @@ bool Contains(const std::vector<T>& items, const Value& value) {
     return std::find(items.begin(), items.end(), value) != items.end();
 }
 
+/// Null when the index is outside the list.
+template <class T>
+const T* At(const std::vector<T>& items, int index) {
+    return index >= 0 && index < std::ssize(items) ? &items[index] : nullptr;
+}
+
 /// The first item that matches, or null.
 template <class T, class Predicate>
 const T* Find(const std::vector<T>& items, Predicate matches) {
@@ -34,11 +41,23 @@ const T* Find(const std::vector<T>& items, Predicate matches) {
     return found == items.end() ? nullptr : &*found;
 }
 
+/// The first item that matches, else the first of all; null when the list is empty.
+template <class T, class Predicate>
+const T* FindOrFirstIfAny(const std::vector<T>& items, Predicate matches) {
+    const T* found = Find(items, matches);
+    return found || items.empty() ? found : &items.front();
+}
+
 /// The first item that matches, else the first of all. Throws when the list is empty.
 template <class T, class Predicate>
 const T& FindOrFirst(const std::vector<T>& items, Predicate matches) {
     const T* found = Find(items, matches);
     return found ? *found : items.at(0);
+}
+
+/// Matches the records whose `name` is exactly that.
+inline auto Named(std::string_view name) {
+    return [name](const auto& record) { return record.name == name; };
 }
 
 /// What `project`, a function or a member, gives for each item.

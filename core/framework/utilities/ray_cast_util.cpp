@@ -1,5 +1,7 @@
 #include "core/framework/utilities/ray_cast_util.h"
 
+#include "engine/render/camera.h"
+
 namespace game::RayCastUtil {
 namespace {
 
@@ -17,6 +19,11 @@ bool YPlaneRaycast(const engine::Ray& r, engine::Vec3& hit, float y) {
 
 bool ZPlaneRaycast(const engine::Ray& r, engine::Vec3& hit, float z) {
     return Raycast(r, hit, {engine::kForward, -z});
+}
+
+bool GetScreenToWorldPosition(const engine::Vec2& screenPosition, engine::Vec3& hit, const engine::Camera& cam,
+                              const engine::Plane& p) {
+    return Raycast(cam.ScreenRay(screenPosition), hit, p);
 }
 
 }  // namespace game::RayCastUtil

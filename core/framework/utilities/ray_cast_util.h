@@ -2,10 +2,16 @@
 
 #include "engine/math/geometry.h"
 
+namespace engine {
+class Camera;
+}
+
 /// Where a ray meets a plane. When it is parallel or points away, these give false and a zero `hit`.
 namespace game::RayCastUtil {
 
 bool YPlaneRaycast(const engine::Ray& r, engine::Vec3& hit, float y = 0);
 bool ZPlaneRaycast(const engine::Ray& r, engine::Vec3& hit, float z = 0);
+bool GetScreenToWorldPosition(const engine::Vec2& screenPosition, engine::Vec3& hit, const engine::Camera& cam,
+                              const engine::Plane& p);
 
 }  // namespace game::RayCastUtil
