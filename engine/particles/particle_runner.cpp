@@ -1,5 +1,6 @@
 #include "engine/particles/particle_runner.h"
 
+#include "engine/particles/particle_graphic.h"
 #include "engine/particles/particle_quad.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -24,7 +25,8 @@ void ParticleRunner::Advance() {
 void ParticleRunner::Draw(const Camera& camera, SceneTriangles& triangles) {
     std::vector<DrawVertex> vertices;
     for (const Ref<ParticleSystem>& system : systems) {
-        if (system->Particles().empty() || !system->isVisible || !camera.layers.Contains(system->object().Layer())) {
+        if (system->Particles().empty() || !system->isVisible || !camera.layers.Contains(system->object().Layer()) ||
+            system->object().GetComponent<ParticleGraphic>()) {
             continue;
         }
         const ParticleLook& look = system->look;
