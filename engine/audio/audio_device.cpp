@@ -126,6 +126,10 @@ void AudioDevice::SetMasterGain(float gain) {
     alListenerf(AL_GAIN, gain);
 }
 
+void AudioDevice::SetSuspended(bool suspended) {
+    suspended ? alcDevicePauseSOFT(connection->device) : alcDeviceResumeSOFT(connection->device);
+}
+
 unsigned AudioDevice::BufferOf(const std::shared_ptr<AudioClip>& clip, bool isPositional) {
     ALuint& buffer = buffers[{clip, isPositional}];
     if (buffer != 0) return buffer;

@@ -48,6 +48,8 @@ public:
     /// Gives up a voice but lets it reach its end, as the device may be a little behind the game.
     void LetFinish(Voice voice);
     void SetMasterGain(float gain);
+    /// Holds the whole mix where it is, at no cost.
+    void SetSuspended(bool suspended);
 
 private:
     unsigned BufferOf(const std::shared_ptr<AudioClip>& clip, bool isPositional);

@@ -1,44 +1,31 @@
 #include "engine/host/window_layout.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
 
-// Width over height.
-constexpr float kWidestPicture = 9.0f / 16;
-constexpr float kNarrowestPicture = 9.0f / 21;
-
-/// In pixels. A window that misses the proportions only by rounding gets no bars.
-constexpr float kThinnestBars = 2;
-
 constexpr IVec2 kRoomForTheFrame{16, 64};
 
-int Limit(int length, float limit) {
-    return static_cast<float>(length) < limit + kThinnestBars ? length : std::max<int>(std::lround(limit), 1);
+/// The middle of the point, in pixels from the bottom left.
+Vec2 ToPixels(const WindowLayout& layout, Vec2 point) {
+    const Vec2 fromTop = (point + 0.5f) * Vec2(layout.pixels) / Vec2(layout.points);
+    return {fromTop.x, static_cast<float>(layout.pixels.y) - fromTop.y};
 }
 
 }  // namespace
 
-IVec2 WindowLayout::PictureSize() const {
-    const Vec2 size = pixels;
-    return {Limit(pixels.x, size.y * kWidestPicture), Limit(pixels.y, size.x / kNarrowestPicture)};
-}
-
-Vec2 WindowLayout::ToPicture(Vec2 point) const {
-    const Vec2 fromTop = point * Vec2(pixels) / Vec2(points);
-    return Vec2(fromTop.x, static_cast<float>(pixels.y) - fromTop.y) - Vec2(PictureOrigin());
-}
-
 bool WindowLayout::IsOnPicture(Vec2 point) const {
-    const Vec2 position = ToPicture(point);
-    return position == glm::clamp(position, Vec2(0), Vec2(PictureSize()));
+    return picture.Contains(ToPixels(*this, point));
+}
+
+Vec2 WindowLayout::ToScreen(Vec2 point) const {
+    return glm::clamp(ToPixels(*this, point) - picture.Min(), Vec2(0), picture.Size() - 0.5f);
 }
 
 IVec2 FitToDesktop(IVec2 wanted, IVec2 desktop) {
     const Vec2 room = Vec2(desktop - kRoomForTheFrame) / Vec2(wanted);
-    return glm::max(IVec2(glm::round(Vec2(wanted) * std::min({room.x, room.y, 1.0f}))), 1);
+    return glm::max(IVec2(Vec2(wanted) * std::min({room.x, room.y, 1.0f}) + 0.01f), 1);
 }
 
 }  // namespace engine

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "engine/math/vector.h"
+#include "engine/math/geometry.h"
 
 namespace engine {
 
-/// Where the portrait picture lies in a window of any shape.
+/// How the mouse, which moves in points counted from a window's top left, lies over the game's picture.
 struct WindowLayout {
-    IVec2 points{1};  ///< The window in the desktop's units, in which the mouse moves.
-    IVec2 pixels{1};  ///< More than `points` on a dense display.
+    IVec2 points{1};  ///< The window's size.
+    IVec2 pixels{1};  ///< The same; more than `points` on a dense display.
+    Rect picture;     ///< In the window's pixels, from its bottom left.
 
-    /// The whole window while that is shaped like a phone; else the largest part in its middle that is.
-    IVec2 PictureSize() const;
-    /// Its bottom left corner, in pixels from the window's.
-    IVec2 PictureOrigin() const { return (pixels - PictureSize()) / 2; }
-
-    /// From points, counted from the window's top left, to the picture's pixels, counted from its bottom left.
-    Vec2 ToPicture(Vec2 point) const;
     bool IsOnPicture(Vec2 point) const;
+    /// As a screen position. A finger cannot leave the screen, so this stops at the picture's edges.
+    Vec2 ToScreen(Vec2 point) const;
 };
 
 /// `wanted`, or less in the same proportions, so that the window with its title bar fits into `desktop`.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/image.h"
 
 namespace engine {
@@ -24,6 +26,8 @@ public:
     virtual Image CaptureScreen() = 0;
     /// Of the last frame that was drawn or captured.
     virtual DrawStatistics Statistics() const = 0;
+    /// A picture of the window's size, which shows wherever the game's does not reach.
+    virtual void SetSideBars(std::shared_ptr<const RenderTexture> picture) = 0;
 
     // Behind Camera and RenderTexture.
     virtual void Render(const Camera& camera, RenderTexture& target) = 0;

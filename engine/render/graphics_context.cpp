@@ -58,7 +58,7 @@ void GraphicsContext::Open(const WindowDef& def) {
 
     AskForFormat();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (def.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                         (def.startsHidden ? SDL_WINDOW_HIDDEN : 0);
     window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.size.x, def.size.y,
                               flags);
     if (window) context = SDL_GL_CreateContext(window);

@@ -12,7 +12,7 @@ namespace engine {
 struct WindowDef {
     std::string title;
     IVec2 size{540, 960};  ///< In the desktop's units; a HiDPI display gives it more pixels.
-    bool fullscreen = false;
+    bool startsHidden = false;
 };
 
 /// OpenGL ES 3.1, in a window or with no display at all. There is one at a time; it starts and stops SDL's video,

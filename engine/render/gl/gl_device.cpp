@@ -10,7 +10,7 @@
 namespace engine::gl {
 namespace {
 
-constexpr Color kBesideThePicture = Color::Hex(0x3B2140);
+constexpr Color kWithoutCamera = Color::Hex(0x3B2140);
 /// Flat things may be turned out of the screen's plane by this many pixels.
 constexpr float kOverlayDepth = 10000;
 
@@ -75,11 +75,19 @@ void GlDevice::DrawFrame() {
 
     const Rect area = context.PictureArea();
     const Destination picture{0, area.Min(), area.Size()};
-    if (picture.size != context.SurfaceSize()) {
-        picture.Bind();
-        pipeline.Clear(kBesideThePicture, false);
-    }
     DrawScreen(picture);
+    if (sideBars) DrawSideBars(picture);
+}
+
+void GlDevice::DrawSideBars(const Destination& picture) {
+    const Destination source = AllOf(*sideBars);
+    picture.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
+    const auto copyColumns = [height = source.size.y](int from, int to) {
+        glBlitFramebuffer(from, 0, to, height, from, 0, to, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    copyColumns(0, picture.corner.x);
+    copyColumns(picture.corner.x + picture.size.x, source.size.x);
 }
 
 void GlDevice::DrawScreen(const Destination& destination) {
@@ -95,7 +103,7 @@ void GlDevice::DrawScreen(const Destination& destination) {
         DrawCamera(*camera, destination, frameAntialiasing, screenBuffer);
     } else {
         destination.Bind();
-        pipeline.Clear(kBesideThePicture, false);
+        pipeline.Clear(kWithoutCamera, false);
     }
     DrawOverlay(overlay, destination);
     lastFrame = pipeline.statistics;

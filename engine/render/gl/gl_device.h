@@ -15,6 +15,7 @@ public:
 
     Image CaptureScreen() override;
     DrawStatistics Statistics() const override { return lastFrame; }
+    void SetSideBars(std::shared_ptr<const RenderTexture> picture) override { sideBars = std::move(picture); }
     void Render(const Camera& camera, RenderTexture& target) override;
     void Blit(const Texture& source, RenderTexture& target, const Material* material) override;
     void Clear(RenderTexture& target, const Color& color) override;
@@ -22,6 +23,7 @@ public:
 
 private:
     void DrawFrame();
+    void DrawSideBars(const Destination& picture);
     void DrawScreen(const Destination& destination);
     void DrawOverlay(const Overlay& overlay, const Destination& destination);
     void DrawCamera(const Camera& camera, const Destination& destination, Antialiasing antialiasing,
@@ -36,6 +38,7 @@ private:
     std::optional<SceneBuffer> screenBuffer;
     std::optional<SceneBuffer> textureBuffer;
     std::optional<RenderTexture> screenInMemory;
+    std::shared_ptr<const RenderTexture> sideBars;
     DrawStatistics lastFrame;
 };
 
