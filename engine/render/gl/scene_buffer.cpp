@@ -45,9 +45,18 @@ void SceneBuffer::Draw(const Camera& camera, const Destination& destination) {
         CopyPicture(framebuffer, resolved);
         CopyPicture(resolved.framebuffer, destination);
     } else {
+        SmoothEdges();
         CopyPicture(framebuffer, destination);
-        pipeline.DrawPicture(picture, *edgeFilter);
     }
+}
+
+void SceneBuffer::SmoothEdges() {
+    if (pixels.IsEmpty()) pixels = Image(picture.Size());
+    glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, &pixels.At(0, 0));
+    smoother.Smooth(pixels);
+    glBindTexture(GL_TEXTURE_2D, pipeline.IdOf(picture));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    &pixels.At(0, 0));
 }
 
 void SceneBuffer::DrawScene(const Camera& camera) {

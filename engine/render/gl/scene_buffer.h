@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/edge_smoother.h"
 #include "engine/render/gl/pipeline.h"
 #include "engine/render/render_texture.h"
 
@@ -16,7 +17,7 @@ struct Destination {
 
 enum class Antialiasing {
     Multisample,
-    EdgeFilter,  ///< A pass over the finished picture, for a fraction of the cost on a software renderer.
+    EdgeFilter,  ///< By an EdgeSmoother, for a software renderer, whose pictures are in memory anyway.
 };
 
 /// The colour and depth that a camera draws into, on the way to a smooth picture.
@@ -30,12 +31,14 @@ public:
 
 private:
     void DrawScene(const Camera& camera);
+    void SmoothEdges();
     void CopyPicture(GLuint from, const Destination& to) const;
 
     Pipeline& pipeline;
     Antialiasing antialiasing;
     RenderTexture picture;
-    std::shared_ptr<Material> edgeFilter = Material::WithShader("SmoothEdges");
+    EdgeSmoother smoother;
+    Image pixels;
     Name framebuffer{Name::Kind::Framebuffer};
     Name samples{Name::Kind::Renderbuffer};
     Name depth{Name::Kind::Renderbuffer};
