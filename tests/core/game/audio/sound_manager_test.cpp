@@ -1,0 +1,129 @@
+#include "core/game/audio/sound_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "core/game/audio/audio_source_ctrl.h"
+#include "core/game/player/player_data.h"
+#include "sdk/sdk.h"
+#include "tests/support/listening.h"
+#include "tests/support/world_test.h"
+
+using namespace engine;
+using namespace game;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class SoundManagerTest : public WorldTest {
+protected:
+    SoundManagerTest() {
+        SoundManager::Instance();
+        Step();
+    }
+
+    static AudioSource& Music() { return *SoundManager::Instance()->object().GetComponent<AudioSource>(); }
+    static int PoolSize() { return SoundManager::Instance()->object().ChildCount(); }
+};
+
+TEST_F(SoundManagerTest, EverySoundNameIsHeard) {
+    AudioDevice::OpenRecorder();
+    for (const std::string_view name : SoundNames::allIds) {
+        if (name.empty() || name == MusicNames::BG_Music) continue;
+        const SoundHandle sound = SoundManager::PlaySoundReturn(name);
+        Step();
+        EXPECT_GT(RecordLevel(0.3f).x, 0.002f) << name;
+        sound.StopSound();
+        RecordLevel(0.05f);
+        EXPECT_LT(RecordLevel(0.05f).x, 1e-4f) << name;
+    }
+}
+
+TEST_F(SoundManagerTest, ThePoolGrowsOnlyWhenAllAreBusy) {
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 11; ++i) SoundManager::PlaySound("pop");
+        EXPECT_EQ(PlayingSounds(), std::vector<std::string>(11, "Pop"));
+        RunFor(0.3f);
+        EXPECT_THAT(PlayingSounds(), IsEmpty());
+    }
+    EXPECT_EQ(PoolSize(), 11);
+}
+
+TEST_F(SoundManagerTest, AHandleAndItsCallbackBelongToOnePlay) {
+    int stops = 0;
+    const SoundHandle pop = SoundManager::PlaySoundReturn("Pop", {}, 1, 0, [&] { ++stops; });
+    const AudioSourceCtrl* slot = pop.Source();
+    ASSERT_TRUE(RunUntil([&] { return stops == 1; }, 0.3f));
+    EXPECT_FALSE(pop);
+
+    const SoundHandle loop = SoundManager::PlayLooping("Blending");
+    ASSERT_EQ(loop.Source(), slot);
+    pop.SetVolume(0);
+    pop.StopSound();
+    RunFor(3);
+    EXPECT_TRUE(loop);
+    EXPECT_GT(slot->audioSource().Volume(), 0);
+    loop.StopSound();
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(SoundManagerTest, AnAdvertisementFreezesSoundsAndQueuesNewOnes) {
+    AudioDevice::OpenRecorder();
+    SoundManager::PlayMusic(MusicNames::BG_Music);
+    const SoundHandle scoop = SoundManager::PlayLooping("Scoop");
+    SoundManager::PlaySound("Pop");
+    RunFor(0.1f);
+    EXPECT_GT(RecordLevel(0.1f).x, 0.01f);
+    const float musicTime = Music().Time();
+
+    sdk::Ads().onPauseGame.Raise(true);
+    scoop.SetPitch(2);
+    SoundManager::PlaySound("Collect");
+    SoundManager::PlaySound("Collect");
+    const SoundHandle late = SoundManager::PlayLooping("Stirring");
+    RunFor(1);
+    RecordLevel(0.05f);
+    EXPECT_LT(RecordLevel(0.1f).x, 1e-4f);
+
+    sdk::Ads().onPauseGame.Raise(false);
+    EXPECT_THAT(PlayingSounds(), ElementsAre("Scoop", "Pop", "Stirring", "Collect", "Collect"));
+    EXPECT_EQ(scoop.Source()->audioSource().Pitch(), 1.4f);
+    EXPECT_EQ(late.Source()->audioSource().Pitch(), 1);
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_EQ(Music().Time(), musicTime);
+}
+
+TEST_F(SoundManagerTest, MutingSilencesOnlyLoopsAndKeepsTheirVolume) {
+    const SoundHandle loop = SoundManager::PlayLooping("Blending");
+    const SoundHandle once = SoundManager::PlaySoundReturn("Win");
+    const float full = loop.Source()->audioSource().Volume();
+    SoundManager::SetMuteLoopingSounds(true);
+    Step();
+    loop.SetVolume(0.5f);
+    EXPECT_EQ(loop.Source()->audioSource().Volume(), 0);
+    EXPECT_GT(once.Source()->audioSource().Volume(), 0);
+
+    SoundManager::SetMuteLoopingSounds(false);
+    Step();
+    EXPECT_EQ(loop.Source()->audioSource().Volume(), full / 2);
+}
+
+TEST_F(SoundManagerTest, UnknownNamesAndTheSettingsPlayNothing) {
+    EXPECT_FALSE(SoundManager::PlayLooping("Kazoo"));
+    SoundManager::PlayMusic("Polka");
+    EXPECT_EQ(Logged("No clipData with name Kazoo"), 1);
+    EXPECT_EQ(Logged("No musicData with name Polka"), 1);
+
+    PlayerData::SetSoundEnabled(false);
+    PlayerData::SetMusicEnabled(false);
+    SoundManager::PlayMusic(MusicNames::BG_Music);
+    SoundManager::PlayLooping("Blending");
+    SoundManager::PauseSounds(true);
+    SoundManager::PlaySound("Pop");
+    PlayerData::SetSoundEnabled(true);
+    SoundManager::PauseSounds(false);
+    EXPECT_THAT(PlayingSounds(), IsEmpty());
+    EXPECT_FALSE(Music().IsPlaying());
+}
+
+}  // namespace
