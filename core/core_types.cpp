@@ -15,6 +15,8 @@
 #include "core/framework/utilities/curve_manager.h"
 #include "core/framework/utilities/layer_manager.h"
 #include "core/framework/utilities/unselect.h"
+#include "core/game/audio/audio_source_ctrl.h"
+#include "core/game/audio/sound_manager.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/level_funnel.h"
 #include "core/game/catalogue/level_pieces.h"
@@ -32,6 +34,7 @@ void AddCoreTypes(engine::TypeRegistry& types) {
     types.Add<InputManager, ObjectPool, PooledObject, ParticleFXBasic, SplatMap, test>();
     types.Add<FeedbackManager, FlashEffect, ScaleEffect, CollisionFx>();
     types.Add<GameSettings, ColorStyles, Localization, Localization::SaveData>();
+    types.Add<SoundManager, AudioSourceCtrl>();
     types.Add<MeshAssets, LevelAssets, LevelFunnel, LevelSegment, LevelSequence, GameController>();
 }
 

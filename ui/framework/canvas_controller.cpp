@@ -8,9 +8,9 @@
 namespace game {
 namespace {
 
-constexpr auto kNotchedModels =
-    std::to_array<std::string_view>({"iPhone11,2", "iPhone11,4", "iPhone11,6", "iPhone11,8", "iPhone12,1", "iPhone12,3",
-                                     "iPhone12,5", "iPhone12,8", "iPhone13,1", "iPhone13,2", "iPhone13,3", "iPhone13,4"});
+constexpr auto kNotchedModels = std::to_array<std::string_view>(
+    {"iPhone11,2", "iPhone11,4", "iPhone11,6", "iPhone11,8", "iPhone12,1", "iPhone12,3", "iPhone12,5", "iPhone12,8",
+     "iPhone13,1", "iPhone13,2", "iPhone13,3", "iPhone13,4"});
 constexpr auto kUncutModels = std::to_array<std::string_view>({"iPhone7,1", "iPhone8,2"});
 
 // Left, bottom, right and top, on a screen whose long side is kNotchedScreenLength.

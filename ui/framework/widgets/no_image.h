@@ -7,7 +7,7 @@ namespace game {
 /// Draws nothing, but catches the pointer.
 class NoImage : public engine::Graphic {
 public:
-    void BuildMesh(engine::GraphicMesh&) override {}
+    void BuildMesh(engine::GraphicMesh&) const override {}
 };
 
 }  // namespace game
