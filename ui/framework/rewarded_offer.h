@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/game/manager/game_manager.h"
+
+namespace game {
+
+/// Something to be had for watching an advertisement, with its three reports: seen, clicked and watched.
+struct RewardedOffer {
+    void ReportImpression() const;
+    /// Shows the advertisement. `onReward` runs only if that rewards, and while `owner` exists.
+    void Take(engine::Ref<engine::Tracked> owner, engine::Action onReward) const;
+
+    std::string placement;
+    GameManager::AwardType awardType = GameManager::AwardType::coins;
+    std::string awardName = {};
+    int amount = 1;
+    int addToLastMissionId = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/framework/ui_element_base.h"
+#include "ui/screens/main/igredient_icon_element.h"
+
+namespace engine {
+class Label;
+class Material;
+}  // namespace engine
+
+namespace game {
+
+/// The screen between levels: the request of the loaded level's client, and the way to start it.
+class UI_Main : public UI_Panel {
+public:
+    static void Describe(engine::Schema<UI_Main>& schema);
+
+    void ClickedStartLevel();
+    /// The start that costs a rewarded view, for a level of any type.
+    void StartSponsorLevel();
+    /// Passes over the loaded level.
+    void SkipSponsor();
+    void ClickedSettings();
+    void ClickedAvatarSelect();
+    void MoreAppsClicked();
+
+    void SetUpClientInfo();
+    /// Acts on the first thing that is due before the loaded level.
+    void CheckForPopups();
+    void LevelUp();
+    void StartLevelRVTracking();
+    void ResumeAnimations();
+
+private:
+    void OnCreated() override;
+    void OnStart() override;
+    void OnElementShown() override;
+
+    /// For a showing that ends as it begins, and would only flicker.
+    void StayUnseen();
+    void CloseAndStartLevel();
+    void ShowUnlockProgress();
+    engine::Routine AnimateUnlockFill(float target);
+
+    void ResetCard();
+    void ShowLayout(engine::Ref<engine::Object> layout);
+    void ShowFestiveLayout(engine::Ref<engine::Object> layout, const std::shared_ptr<engine::Material>& wall);
+    /// The regular card with `icon` in place of the request, and `start` as its button.
+    void ShowPlainCard(engine::Ref<engine::Object> icon, engine::Ref<engine::Object> start);
+
+    // Layouts, of which one shows.
+    engine::Ref<engine::Object> regularLayout;
+    engine::Ref<engine::Object> sponsorLayout;
+    engine::Ref<engine::Object> bonusLevelLayout;
+    engine::Ref<engine::Object> sponsorBG;
+    engine::Ref<engine::Object> tint;
+
+    // The regular card.
+    engine::Ref<engine::Picture> clientRequestAvatar;
+    engine::Ref<engine::Picture> bodyPartIcon;
+    engine::Ref<engine::Label> clientText;
+    engine::Ref<engine::Object> regularSpeechBubble;
+    engine::Ref<engine::Object> peelMaskBG;
+    engine::Ref<engine::Object> bonusIcon;
+    engine::Ref<engine::Object> applyMakeUpIcon;
+    engine::Ref<engine::Object> applyMakeUpText;
+    engine::Ref<engine::Object> availableIndgredientsGroup;
+    engine::Ref<IgredientIconElement> availableIngredientTemplate;
+    engine::Ref<engine::Object> startButton;
+    engine::Ref<engine::Object> applyMakeUpButton;
+    engine::Ref<engine::Object> bonusButtonABTest;
+
+    // The way to the next new ingredient.
+    engine::Ref<engine::Object> unlockNewItem;
+    engine::Ref<engine::Picture> unlockFill;
+    engine::Ref<engine::Picture> unlockImage;
+    engine::Ref<engine::Label> percent;
+
+    engine::Ref<engine::Picture> avatarImage;
+    engine::Ref<engine::Object> MoreAppsBtn;
+
+    IngredientIcons availableIngredientIcons;
+    std::vector<engine::Ref<engine::Animator>> allAnims;
+
+    // These last for one showing.
+    bool isSponsorLevel = false;
+    bool isBonusLevel = false;
+    bool clickedStart = false;
+    bool hasTrackedRVImpression = false;
+};
+
+}  // namespace game
