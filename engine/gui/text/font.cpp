@@ -14,7 +14,7 @@ namespace {
 constexpr int kSubpixels = 64;  ///< FreeType's unit of length.
 
 std::vector<FontFile> GameFonts() {
-    return {{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand", 0.012f},
+    return {{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand", 0.026f},
             {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei", 0.028f}};
 }
 
