@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "level/level_records.h"
+
+namespace engine {
+class Picture;
+}
+
+namespace game {
+
+class UI_ProgressDotElement;
+
+/// A level's steps over a bar: a dot for each ingredient group, one for the container and one for the client.
+class UI_ProgressDots : public engine::Component {
+public:
+    static void Describe(engine::Schema<UI_ProgressDots>& schema);
+
+    /// Once for each time that the strip is shown.
+    void Setup(const std::vector<LevelRecords::IngredientGroupDataFull>& ingredientGroupsFull);
+    /// After the player has chosen an ingredient.
+    void RefreshIcons();
+    /// `idx` counts on past the groups, to the last two dots.
+    void OnCompletedIngredientGroup(int idx);
+    void SetDot(int i, bool complete, bool playAnim);
+    void RemoveDot(int v);
+
+    std::vector<engine::Ref<UI_ProgressDotElement>> dots;
+
+private:
+    void OnEnabled() override;
+
+    void SetDotCount(std::size_t count);
+    void ShowIcons();
+
+    engine::Ref<UI_ProgressDotElement> elementTemplate;
+    engine::Ref<engine::Picture> progressbarFill;
+    engine::RoutineHandle progressbarFillRoutine;
+    bool isInitialized = false;
+};
+
+}  // namespace game
