@@ -47,6 +47,11 @@ void Mesh::SetGeometry(Geometry geometry) {
     this->geometry = std::move(geometry);
     bounds = {};
     for (const Vec3& position : this->geometry.positions) bounds.Include(position);
+    reaches.clear();
+    for (const BlendShape& shape : this->geometry.blendShapes) {
+        float& reach = reaches.emplace_back();
+        for (const BlendShape::Offset& offset : shape.offsets) reach = std::max(reach, Length(offset.position));
+    }
     ++version;
     slot.isStale = true;
 }

@@ -72,12 +72,15 @@ public:
     std::span<const std::uint32_t> SubMesh(int index) const;
     /// -1 when there is none of that name.
     int FindBlendShape(std::string_view name) const;
+    /// The farthest that it moves any vertex at weight 1.
+    float BlendShapeReach(int index) const { return reaches.at(index); }
 
     DeviceSlot& Slot() const { return slot; }
 
 private:
     Geometry geometry;
     Bounds bounds;
+    std::vector<float> reaches;
     int version = 0;
     mutable DeviceSlot slot;
 };

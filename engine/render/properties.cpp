@@ -20,8 +20,10 @@ void Properties::SetTexture(std::string_view name, std::shared_ptr<Texture> valu
 }
 
 void Properties::ReadFields(const Data& record) {
+    // First, wherever it was written, as other fields may override what comes with it.
+    if (const Data& blend = record["blend"]; !blend.IsNull()) state.Read(blend);
     for (const Data& field : record.AsRecord()) {
-        if (!field.IsNull() && !state.Read(field)) ReadProperty(field);
+        if (!field.IsNull() && field.Key() != "blend" && !state.Read(field)) ReadProperty(field);
     }
 }
 

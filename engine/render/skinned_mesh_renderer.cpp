@@ -6,9 +6,6 @@
 namespace engine {
 namespace {
 
-/// Room for what blend shapes add to the mesh's box, as a share of its size.
-constexpr float kBlendShapeMargin = 0.25f;
-
 void ApplyBlendShape(PosedVertices& posed, const BlendShape& shape, float weight) {
     for (const BlendShape::Offset& offset : shape.offsets) {
         posed.positions[offset.vertex] += offset.position * weight;
@@ -80,8 +77,8 @@ PosedVertices& SkinnedMeshRenderer::Pose() const {
 Bounds SkinnedMeshRenderer::LocalBounds() const {
     Bounds rest = Renderer::LocalBounds();
     if (rest.IsEmpty()) return rest;
-    if (!blendShapes.AsRecord().empty()) {
-        const float margin = Length(rest.Size()) * kBlendShapeMargin;
+    for (int i = 0; i < std::ssize(GetMesh()->GetGeometry().blendShapes); ++i) {
+        const float margin = std::abs(BlendShapeWeight(i)) * GetMesh()->BlendShapeReach(i);
         rest = {rest.min - margin, rest.max + margin};
     }
     Bounds all;

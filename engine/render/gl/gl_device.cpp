@@ -126,6 +126,12 @@ void GlDevice::DrawCamera(const Camera& camera, const Destination& destination, 
         buffer.emplace(pipeline, destination.size, antialiasing);
     }
     buffer->Draw(camera, destination);
+    if (camera.target && camera.background.a >= 1) {
+        // Whatever alpha its shaders wrote, a photo has no holes.
+        glColorMask(false, false, false, true);
+        pipeline.Clear(kBlack, false);
+        glColorMask(true, true, true, true);
+    }
 }
 
 Destination GlDevice::AllOf(const Texture& texture) const {

@@ -1,0 +1,195 @@
+#include "tests/support/drawing_test.h"
+
+#include "engine/assets/describe.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/device.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr int kSide = 64;
+constexpr int kMiddle = kSide / 2;
+
+/// Two units wide, facing the camera.
+Geometry Square() {
+    return {.positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}},
+            .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+            .indices = {0, 1, 2, 0, 2, 3}};
+}
+
+std::shared_ptr<Material> Paint(const Color& color) {
+    auto material = Material::WithShader("Unlit");
+    if (color.a < 1) material->ReadFields(Data::Parse(R"({"blend": "Alpha"})", "test"));
+    material->SetMainColor(color);
+    return material;
+}
+
+std::vector<DrawVertex> Quad(const Rect& r, const Color& color) {
+    std::vector<DrawVertex> corners;
+    for (const Vec2& uv : Square().uvs) corners.push_back({{r.Min() + uv * r.Size(), 0}, uv, Pixel::From(color)});
+    return corners;
+}
+
+/// A black view of the units from -2 to 2.
+class RenderingTest : public DrawingTest {
+protected:
+    RenderingTest() { screen::SetSize({kSide, kSide}); }
+
+    template <class T = MeshRenderer>
+    Ref<T> AddSquare(const Vec3& position, const Color& color, Geometry geometry = Square()) {
+        const Ref<T> renderer = Object::Create("Square").AddComponent<T>();
+        renderer->transform().SetPosition(position);
+        renderer->SetMesh(std::make_shared<Mesh>(std::move(geometry)));
+        renderer->SetMaterial(Paint(color));
+        return renderer;
+    }
+
+    Pixel Middle() const { return Capture().At(kMiddle, kMiddle); }
+    static int DrawCalls() { return Service<RenderDevice>().Statistics().drawCalls; }
+
+    const Ref<Camera> camera = Spawn(R"({"position": [0, 0, -10], "components": {
+        "Camera": {"isOrthographic": true, "orthographicSize": 2}}})")
+                                   ->GetComponent<Camera>();
+};
+
+TEST_F(RenderingTest, EveryShaderCompiles) {
+    const Ref<Renderer> square = AddSquare({}, kRed);
+    for (const std::string& file : resources::List("Shaders", ".glsl")) {
+        if (file.starts_with("Shaders/Include/")) continue;
+        square->SetMaterial(Material::WithShader(file.substr(file.find('/') + 1)));
+        EXPECT_NO_THROW(Capture()) << file;
+    }
+    AddFile("Shaders/Broken.glsl", "void main() { nonsense; }");
+    square->SetMaterial(Material::WithShader("Broken"));
+    EXPECT_THROW(Capture(), DataError);
+    square->SetMaterial(Paint(kGreen));
+    EXPECT_TRUE(IsNear(Middle(), kGreen));
+}
+
+TEST_F(RenderingTest, NearThingsHideFarOnesAndTransparentOnesBlendFromFarToNear) {
+    AddSquare({0, 0, -2}, kBlue.WithAlpha(0.5f));
+    AddSquare({0, 0, 0}, kRed);
+    AddSquare({0, 0, 1}, kWhite);
+    AddSquare({0, 0, 2}, kWhite.WithAlpha(0.5f));
+    OnDrawScene().Subscribe([](const Camera&, SceneTriangles& triangles) {
+        std::vector<DrawVertex> quad = Quad({-1, -1, 2, 2}, kGreen.WithAlpha(0.5f));
+        for (DrawVertex& corner : quad) corner.position.z = -1;
+        triangles.Draw({}, {0, 0, -1}, 0, quad);
+    });
+    EXPECT_TRUE(IsNear(Middle(), {0.25f, 0.25f, 0.5f, 1}));
+}
+
+TEST_F(RenderingTest, OnlyWhatTheCameraCanSeeIsDrawn) {
+    AddSquare({4, 0, 0}, kRed);
+    AddSquare({0, 0, -20}, kRed);
+    AddSquare({}, kRed)->SetEnabled(false);
+    AddSquare({}, kRed)->object().SetLayer(1);
+    camera->layers = {1};
+    const Ref<Renderer> seen = AddSquare({0, 0, 1}, kGreen);
+    world->Step(true);
+    EXPECT_EQ(DrawCalls(), 1);
+
+    seen->transform().SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(IsNear(Middle(), kGreen)) << "a mirrored front";
+    seen->transform().SetLocalRotation(FromEuler({0, 180, 0}));
+    EXPECT_TRUE(IsNear(Middle(), kBlack)) << "a back";
+}
+
+TEST_F(RenderingTest, SlotsDrawTheirSubMeshesAndExtraOnesTheLastAgain) {
+    Geometry halves = Square();
+    halves.subMeshStarts = {3};
+    const Ref<Renderer> square = AddSquare({}, kRed, halves);
+    square->AddMaterial(Paint(kGreen));
+    square->AddMaterial(Paint(kBlue.WithAlpha(0.5f)));
+    const Image picture = Capture();
+    EXPECT_TRUE(IsNear(picture.At(kMiddle - 8, kMiddle + 8), kRed));
+    EXPECT_TRUE(IsNear(picture.At(kMiddle + 8, kMiddle - 8), {0, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(RenderingTest, ChangesAfterTheFirstDrawingShow) {
+    Geometry sliding = Square();
+    sliding.blendShapes = {{"Shrink", {{2, {-1.5f, 0, 0}}, {3, {-1.5f, 0, 0}}}}};
+    const auto square = AddSquare<SkinnedMeshRenderer>({}, kWhite, sliding);
+    const auto texture = std::make_shared<Texture>(Image({1, 1}, Pixel::From(kRed)));
+    square->OwnMaterial()->SetMainTexture(texture);
+    EXPECT_TRUE(IsNear(Middle(), kRed));
+
+    texture->SetPixels(Image({2, 2}, Pixel::From(kWhite)));
+    EXPECT_TRUE(IsNear(Middle(), kWhite));
+    sliding.colors.assign(sliding.positions.size(), kBlue.ToVector());
+    square->GetMesh()->SetGeometry(sliding);
+    EXPECT_TRUE(IsNear(Middle(), kBlue));
+    square->SetBlendShapeWeight("Shrink", 1);
+    EXPECT_TRUE(IsNear(Middle(), kBlack));
+}
+
+TEST_F(RenderingTest, BlitsAndReadBackKeepTheRowsOfLoadedPictures) {
+    Image image({2, 2}, {9, 8, 7, 0});
+    image.At(1, 0) = {255, 128, 0, 64};
+    RenderTexture first({2, 2});
+    EXPECT_EQ(first.ReadPixels().Pixels(), Image({2, 2}).Pixels());
+    Blit(Texture(image), first);
+    EXPECT_EQ(first.ReadPixels().Pixels(), image.Pixels());
+
+    RenderTexture second({2, 2});
+    Blit(first, second, *Paint(kGreen));
+    EXPECT_EQ(second.ReadPixels().At(1, 0), (Pixel{0, 128, 0, 64}));
+    second.Release();
+    EXPECT_EQ(second.ReadPixels().Pixels(), Image({2, 2}).Pixels());
+}
+
+TEST_F(RenderingTest, APhotoIsTakenInAnUndrawnFrameSmoothAndWithoutHoles) {
+    const Ref<Renderer> square = AddSquare({0, 1, 0}, kRed);
+    square->OwnMaterial()->SetMainColor(kRed.WithAlpha(0));
+    square->transform().SetLocalRotation(FromEuler({0, 0, 10}));
+    camera->SetEnabled(false);
+    camera->target = std::make_shared<RenderTexture>(IVec2(32));
+    camera->Render();
+
+    const Image photo = camera->target->ReadPixels();
+    EXPECT_TRUE(IsNear(photo.At(16, 24), kRed));
+    EXPECT_TRUE(IsNear(photo.At(16, 8), kBlack));
+    EXPECT_GT(std::ranges::count_if(photo.Pixels(), [](Pixel p) { return p.r > 40 && p.r < 215; }), 15);
+}
+
+TEST_F(RenderingTest, TheOverlayIsBatchedAndClippedAndCanReplaceTheScene) {
+    AddSquare({}, kRed);
+    bool covers = false;
+    OnDrawOverlay().Subscribe([&covers](Overlay& overlay) {
+        if (covers) overlay.CoverScreen();
+        overlay.Draw({}, Quad({0, 0, 8, 8}, kGreen));
+        overlay.Draw({}, Quad({8, 0, 8, 8}, kWhite));
+        overlay.Draw({.scissor = Rect{kMiddle, kMiddle, 4, 4}}, Quad({0, 0, kSide, kSide}, kBlue.WithAlpha(0.5f)));
+    });
+    Capture();  // Its scissor must not outlast it.
+    const Image picture = Capture();
+    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_TRUE(IsNear(picture.At(7, 7), kGreen));
+    EXPECT_TRUE(IsNear(picture.At(kMiddle, kMiddle), {0.5f, 0, 0.5f, 1}));
+    EXPECT_TRUE(IsNear(picture.At(kMiddle - 1, kMiddle), kRed));
+
+    covers = true;
+    Capture();
+    EXPECT_EQ(DrawCalls(), 2);
+}
+
+TEST_F(DrawingTest, TheKitchenHasTheColoursOfItsPalette) {
+    Spawn(R"({"extends": "Kitchen/Room", "children": {
+        "Eye": {"position": [0, 12.6, -14.2], "lookAt": [0, 0.66, 0.35], "components": {"Camera": {}}}}})");
+    screen::SetSize({135, 240});
+    const Image picture = Capture();
+    EXPECT_TRUE(IsNear(picture.At(67, 12), Color::Hex(0xA5E6D6), 12)) << "the counter";
+    EXPECT_TRUE(IsNear(picture.At(67, 50), Color::Hex(0xF4D5A5), 12)) << "the board";
+}
+
+}  // namespace
