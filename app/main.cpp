@@ -22,22 +22,27 @@ void Say(std::string line) {
     std::fputs(fmt::format("{}: {}\n", game::kProgramName, line).c_str(), stderr);
 }
 
-/// Where there are none, the system's sound libraries fill the terminal with complaints.
-void OpenSpeakers(bool verbose) {
+/// When a device is missing, the system's drivers fill the terminal with complaints.
+template <class Open>
+auto Quietly(const game::Options& options, Open open) {
     std::optional<engine::QuietTerminal> quiet;
-    if (!verbose) quiet.emplace();
-    engine::AudioDevice::OpenSpeakers();
+    if (!options.verbose) quiet.emplace();
+    return open();
 }
 
-void Play(const game::Options& options) {
-    engine::log::SetVerbose(options.verbose);
-    engine::Window window({
+engine::Window OpenWindow(const game::Options& options) {
+    return engine::Window({
         .title = "Glow Kitchen",
         .icon = "cover/app_icon",
         .wallpaper = "interface/pattern",
         .size = options.size,
         .fullScreen = options.fullScreen,
     });
+}
+
+void Play(const game::Options& options) {
+    engine::log::SetVerbose(options.verbose);
+    engine::Window window = Quietly(options, [&options] { return OpenWindow(options); });
     game::GameWorld world({
         .dataFolder = options.dataFolder,
         .sdk = options.sdk,
@@ -45,7 +50,7 @@ void Play(const game::Options& options) {
         .onCannotSave = [](const std::string& reason) { Say("progress is not being saved: " + reason); },
     });
     window.Attach();
-    OpenSpeakers(options.verbose);
+    Quietly(options, engine::AudioDevice::OpenSpeakers);
     world.Start();
     engine::RunInWindow(world, window);
 }

@@ -12,6 +12,7 @@ find_package(Freetype REQUIRED)
 find_package(GTest CONFIG QUIET)  # Playing does not need it.
 
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/service.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
 #include "engine/gui/control.h"
@@ -10,6 +11,11 @@ namespace engine {
 namespace {
 
 constexpr float kDragThreshold = 0.02f;  ///< Of the screen's width.
+
+/// Even while the input is reserved: what covers the game is interface too, and catches the finger first.
+const InputQueue::Frame& Finger() {
+    return Service<InputQueue>().Actual();
+}
 
 /// The Listeners of the nearest object, from `object` upwards, that has any.
 template <class Listener>
@@ -38,19 +44,20 @@ Ref<Object> PointerRouter::ClickTargetOf(Ref<Object> hit) {
 }
 
 void PointerRouter::Update() {
-    event.position = input::PointerPosition();
+    const InputQueue::Frame& finger = Finger();
+    event.position = finger.position;
     wasOverInterface.reset();
-    if (input::PointerWentDown() || input::PointerWentUp()) {
+    if (finger.wentDown || finger.wentUp) {
         const Ref<Object> hit = HitTest(event.position);
         wasOverInterface = static_cast<bool>(hit);
-        input::PointerWentDown() ? Press(hit) : Release(hit);
-    } else if (input::PointerIsHeld()) {
+        finger.wentDown ? Press(hit) : Release(hit);
+    } else if (finger.isHeld) {
         Hold();
     }
 }
 
 bool PointerRouter::IsOverInterface() const {
-    return wasOverInterface ? *wasOverInterface : static_cast<bool>(HitTest(input::PointerPosition()));
+    return wasOverInterface ? *wasOverInterface : static_cast<bool>(HitTest(Finger().position));
 }
 
 void PointerRouter::Press(Ref<Object> hit) {

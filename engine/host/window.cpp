@@ -8,6 +8,7 @@
 #include "engine/base/service.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/host/x11_errors.h"
 #include "engine/render/device.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -39,6 +40,7 @@ void ChooseVideoDriver() {
 /// What has to be settled before SDL starts.
 WindowDef Prepare(const WindowSettings& settings) {
     ChooseVideoDriver();
+    SurviveX11Errors();
     SDL_SetHint(SDL_HINT_APP_NAME, settings.title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

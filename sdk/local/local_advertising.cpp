@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/service.h"
+#include "engine/device/input.h"
 #include "engine/scene/phase.h"
+#include "sdk/local/reward_card.h"
 
 namespace sdk {
 
@@ -17,7 +20,12 @@ void LocalAdvertising::ShowRewarded(std::string_view placement, std::function<vo
         return;
     }
     engine::log::Info("Rewarded view at {}", placement);
-    view = {std::move(onDone), mode == AdsMode::Reward};
+    engine::Ref<RewardCard> card;
+    if (mode == AdsMode::Card) {
+        card = Card::Open("Reward").As<RewardCard>();
+        card->onWatched.Subscribe(this, [this] { view->shouldReward = true; });
+    }
+    view = {std::move(onDone), mode == AdsMode::Reward, card};
     onPauseGame.Raise(true);
 }
 
@@ -30,8 +38,13 @@ void LocalAdvertising::ShowBanners() {
     engine::log::Info("Banners shown");
 }
 
+// A card reads the key itself.
+bool LocalAdvertising::HandleBackKey() {
+    return view || engine::Service<engine::InputQueue>().IsReserved();
+}
+
 void LocalAdvertising::EndView() {
-    if (!view) return;
+    if (!view || view->card) return;
     const View ended = *std::exchange(view, std::nullopt);
     onPauseGame.Raise(false);
     if (ended.onDone) ended.onDone(ended.shouldReward);

@@ -6,8 +6,11 @@
 
 namespace sdk {
 
+class RewardCard;
+
 enum class AdsMode {
-    Reward,   ///< A rewarded view ends by itself in the next frame, with the reward.
+    Card,     ///< A rewarded view is a card that the player watches to its end, or closes.
+    Reward,   ///< It ends by itself in the next frame, with the reward.
     Decline,  ///< The same without the reward.
     None,     ///< Online, with nothing ready.
     Offline,
@@ -26,12 +29,13 @@ public:
     void ShowRewarded(std::string_view placement, std::function<void(bool)> onDone) override;
     void ShowInterstitial(std::string_view placement, engine::Action next) override;
     void ShowBanners() override;
-    bool HandleBackKey() override { return view.has_value(); }
+    bool HandleBackKey() override;
 
 private:
     struct View {
         std::function<void(bool)> onDone;
         bool shouldReward;
+        engine::Ref<RewardCard> card;  ///< The view lasts until this has gone.
     };
 
     void EndView();

@@ -6,7 +6,7 @@
 namespace sdk {
 
 struct LocalSdkDef {
-    AdsMode ads = AdsMode::Reward;
+    AdsMode ads = AdsMode::Card;
     LocalRemoteConfig::Values remoteValues;
 };
 

@@ -1,9 +1,6 @@
 #include "tests/support/world_test.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "app/game_types.h"
 #include "app/resource_folders.h"
@@ -21,19 +18,13 @@ using namespace engine;
 
 namespace {
 
-std::string MakeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "glow-test-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-    return path;
-}
-
 int Frames(float seconds) {
     return static_cast<int>(std::lround(seconds * time::kFramesPerSecond));
 }
 
 }  // namespace
 
-WorldTest::WorldTest() : folder(MakeTemporaryFolder()) {
+WorldTest::WorldTest() {
     log::SetListener([this](log::Level, std::string_view line) { logLines.emplace_back(line); });
     Restart();
 }
@@ -41,7 +32,6 @@ WorldTest::WorldTest() : folder(MakeTemporaryFolder()) {
 WorldTest::~WorldTest() {
     EndWorld();
     log::SetListener(nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 void WorldTest::Restart() {
@@ -87,7 +77,8 @@ void WorldTest::MoveTo(Vec2 position) {
 }
 
 void WorldTest::Release() {
-    Service<InputQueue>().Release(input::PointerPosition());
+    InputQueue& finger = Service<InputQueue>();
+    finger.Release(finger.Actual().position);
     Step();
 }
 
@@ -97,9 +88,7 @@ void WorldTest::Tap(Vec2 position) {
 }
 
 void WorldTest::AddFile(std::string_view fileName, std::string_view contents) {
-    const std::filesystem::path path = std::filesystem::path(folder) / "resources" / fileName;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << contents;
+    temporary.Write("resources/" + std::string(fileName), contents);
 }
 
 Ref<Object> WorldTest::Spawn(std::string_view json) {

@@ -11,6 +11,7 @@
 #include "engine/base/service.h"
 #include "engine/scene/object.h"
 #include "engine/world.h"
+#include "tests/support/temporary_folder.h"
 
 /// A fresh world with the game's real types and content, and a temporary folder. Any fault fails the test.
 class WorldTest : public testing::Test {
@@ -40,7 +41,8 @@ protected:
     /// How many lines of the log contain `text`.
     int Logged(std::string_view text) const;
 
-    const std::string folder;
+    const TemporaryFolder temporary;
+    const std::string folder = temporary.Path();
     std::optional<engine::World> world;
 
 private:
