@@ -16,6 +16,7 @@
 #include "core/framework/utilities/layer_manager.h"
 #include "core/framework/utilities/unselect.h"
 #include "core/game/audio/audio_source_ctrl.h"
+#include "core/game/audio/object_sound_controller.h"
 #include "core/game/audio/sound_manager.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/level_funnel.h"
@@ -34,7 +35,7 @@ void AddCoreTypes(engine::TypeRegistry& types) {
     types.Add<InputManager, ObjectPool, PooledObject, ParticleFXBasic, SplatMap, test>();
     types.Add<FeedbackManager, FlashEffect, ScaleEffect, CollisionFx>();
     types.Add<GameSettings, ColorStyles, Localization, Localization::SaveData>();
-    types.Add<SoundManager, AudioSourceCtrl>();
+    types.Add<SoundManager, AudioSourceCtrl, ObjectSoundController>();
     types.Add<MeshAssets, LevelAssets, LevelFunnel, LevelSegment, LevelSequence, GameController>();
 }
 
