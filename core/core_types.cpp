@@ -18,14 +18,19 @@
 #include "core/game/audio/audio_source_ctrl.h"
 #include "core/game/audio/object_sound_controller.h"
 #include "core/game/audio/sound_manager.h"
+#include "core/game/boot/game_cover_loader.h"
+#include "core/game/boot/wait_for_remote_config_ready.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/level_funnel.h"
 #include "core/game/catalogue/level_pieces.h"
 #include "core/game/catalogue/mesh_assets.h"
+#include "core/game/haptics/haptic_animation_event.h"
 #include "core/game/manager/game_controller.h"
 #include "core/game/settings/color_styles.h"
 #include "core/game/settings/game_settings.h"
+#include "core/game/text/image_data_displayer.h"
 #include "core/game/text/localization.h"
+#include "core/game/text/text_data_displayer.h"
 
 namespace game {
 
@@ -37,6 +42,8 @@ void AddCoreTypes(engine::TypeRegistry& types) {
     types.Add<GameSettings, ColorStyles, Localization, Localization::SaveData>();
     types.Add<SoundManager, AudioSourceCtrl, ObjectSoundController>();
     types.Add<MeshAssets, LevelAssets, LevelFunnel, LevelSegment, LevelSequence, GameController>();
+    types.Add<GameCoverLoader, WaitForRemoteConfigReady, TextDataDisplayer, ImageDataDisplayer>();
+    types.Add<HapticAnimationEvent>();
 }
 
 }  // namespace game

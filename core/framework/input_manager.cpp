@@ -3,6 +3,7 @@
 #include "engine/base/service.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/gui/pointer.h"
 #include "engine/scene/object.h"
 
 namespace game {
@@ -66,6 +67,7 @@ void InputManager::OnCreated() {
 
 void InputManager::OnFrame() {
     bool& clickedUIElement = engine::Service<InputState>().clickedUIElement;
+    if (engine::input::PointerWentDown() && engine::IsPointerOverInterface()) clickedUIElement = true;
     if (engine::input::PointerWentUp()) clickedUIElement = false;
 
     mouseDragDelta = OffsetFrom(mousePositionLastFrame);

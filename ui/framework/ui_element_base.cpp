@@ -17,11 +17,13 @@ void UI_ElementBase::Describe(engine::Schema<UI_ElementBase>& schema) {
 }
 
 void UI_ElementBase::OnElementShown() {
+    isClosing = false;
     if (!animation.Play(FindAnimator(), aOpen())) OpenAnimationComplete();
     SoundManager::PlaySound(SoundNames::PopupOpen);
 }
 
 void UI_ElementBase::Close(engine::Action onComplete) {
+    isClosing = true;
     onAnimationComplete = std::move(onComplete);
     if (!animation.Play(FindAnimator(), aClose())) CloseAnimationComplete();
     SoundManager::PlaySound(SoundNames::PopupClose);

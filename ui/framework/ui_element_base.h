@@ -18,6 +18,9 @@ public:
     /// `onComplete` replaces any earlier one, and runs once the screen's whole layer is hidden.
     virtual void Close(engine::Action onComplete);
 
+    /// From Close until it is shown again.
+    bool IsClosing() const { return isClosing; }
+
     // The end events of the two states.
     virtual void OpenAnimationComplete();
     virtual void CloseAnimationComplete();
@@ -47,6 +50,7 @@ private:
     std::string defaultAnimCloseName{kPopupCloseState};
     engine::Action onAnimationComplete;
     ScreenAnimation animation;
+    bool isClosing = false;
 };
 
 /// Fills the screen.

@@ -9,7 +9,7 @@
 #include "engine/scene/object.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace game {

@@ -7,7 +7,7 @@
 namespace engine {
 template <class T>
 class Schema;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace game {

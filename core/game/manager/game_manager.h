@@ -137,7 +137,6 @@ private:
     void ReportOptionalMission(std::string_view event) const;
     engine::Routine DelayInter(float delay);
 
-    engine::RoutineHandle pendingStart;
     int lastOptionalLevelStarted = 0;
     std::string lastLevelTypeStarted;
 };

@@ -13,7 +13,7 @@
 
 namespace engine {
 class RenderTexture;
-class Sprite;
+struct Sprite;
 class Texture;
 }  // namespace engine
 

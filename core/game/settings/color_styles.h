@@ -10,7 +10,7 @@
 
 namespace engine {
 class Material;
-class Sprite;
+struct Sprite;
 class Texture;
 }  // namespace engine
 

@@ -1,0 +1,51 @@
+#include "core/game/manager/game_controller.h"
+
+#include <utility>
+
+#include "core/game/catalogue/level_assets.h"
+#include "core/game/player/player_data.h"
+#include "level/level.h"
+
+namespace game {
+namespace {
+
+struct LevelOverrides {
+    engine::Ref<Level> next;
+    engine::Ref<Level> last;
+};
+
+engine::Ref<Level> TakeNextTemplate() {
+    LevelOverrides& overrides = engine::Service<LevelOverrides>();
+    if (overrides.next) return overrides.last = std::exchange(overrides.next, nullptr);
+
+    // The index may have been saved under a longer funnel.
+    const int selected = PlayerData::SelectedLevelIdx();
+    if (selected < 0 || selected >= LevelAssets::GetAmountOfLevels()) PlayerData::SetSelectedLevelIdx(0);
+    return LevelAssets::GetLevel(PlayerData::SelectedLevelIdx());
+}
+
+}  // namespace
+
+engine::Ref<Level> GameController::overrideLevel() {
+    return engine::Service<LevelOverrides>().next;
+}
+
+void GameController::SetOverrideLevel(engine::Ref<Level> level) {
+    engine::Service<LevelOverrides>().next = level;
+}
+
+engine::Ref<Level> GameController::lastOverrideLevel() {
+    return engine::Service<LevelOverrides>().last;
+}
+
+void GameController::LoadLevel(engine::Ref<Level> aLevel) {
+    if (aLevel) {
+        level = aLevel;
+        level->object().SetParent(object());
+    } else {
+        level = engine::Instantiate(*TakeNextTemplate(), object());
+    }
+    level->Load();
+}
+
+}  // namespace game
