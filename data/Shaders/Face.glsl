@@ -39,7 +39,7 @@ void main() {
     AddLipstick(face, color, amounts.g);
     AddShading(face, amounts.g);
     AddFaceMask(face, color, amounts.r);
-    AddGlitter(face, _SparkleColorLinear.rgb, _UseGlitter * dot(amounts, vec4(0.35, 1.0, 0.7, 1.0)));
+    AddGlitter(face, _SparkleColorLinear.rgb, _UseGlitter * dot(amounts, vec4(0.45, 1.0, 0.5, 1.0)));
     result = Finish(face);
 }
 #endif

@@ -42,15 +42,13 @@ void ClientFace::OnCreated() {
 
 void ClientFace::OnLateFrame() {
     const engine::Vec3 expression(pout, delight, dismay);
-    // Blinks are added on top of whatever else her eyes are doing.
-    const engine::Vec2 closed = glm::clamp(eyesClosed, 0.0f, 1.0f);
     Express(*head, expression);
-    PoseLashes(*leftLashes, expression, closed.x);
-    PoseLashes(*rightLashes, expression, closed.y);
+    PoseLashes(*leftLashes, expression, eyesClosed.x);
+    PoseLashes(*rightLashes, expression, eyesClosed.y);
 
     engine::Material& material = *head->OwnMaterial();
     material.SetVector("_Expression", {expression, 0});
-    material.SetVector("_Eyes", {closed, gaze});
+    material.SetVector("_Eyes", {eyesClosed, gaze});
     material.SetTexture(kIris, iris);
     material.SetColor(kBrowColor, browColor);
 }

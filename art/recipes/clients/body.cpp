@@ -70,12 +70,13 @@ Mesh Arm(Bone upperArm) {
             return point.y > kWristJoint.y + 0.3f ? forearm : SmoothMin(forearm, HandSolid(point - kWristJoint), 0.1f);
         },
         {1.1f, -6.3f, -0.4f}, {1.85f, -3.6f, 0.42f}, 0.018f, 1500);
+    const Vec3 insideSleeve = Lerp(kShoulderJoint, kElbowJoint, 0.25f);
     Mesh upper = Tube(
-        {kShoulderJoint, kElbowJoint}, [](float t) { return Lerp(0.265f, kElbowRadius - 0.002f, t); }, 8, 14);
+        {insideSleeve, kElbowJoint}, [](float t) { return Lerp(0.245f, kElbowRadius - 0.002f, t); }, 8, 14);
     Mesh lower = sharedLower;
     for (Vertex& vertex : upper.vertices) Bind(vertex, upperArm, upperArm, 0);
     for (Vertex& vertex : lower.vertices) {
-        Bind(vertex, upperArm + 1, upperArm + 2, SmoothStep(0.15f, -0.15f, vertex.position.y - kWristJoint.y));
+        Bind(vertex, upperArm + 1, upperArm + 2, SmoothStep(0.22f, -0.18f, vertex.position.y - kWristJoint.y));
     }
     return upper.Add(lower);
 }

@@ -37,7 +37,7 @@ Mesh BoundToShoulders(const Mesh& cloth) {
     Mesh mesh = BoundToSpine(cloth);
     for (Vertex& vertex : mesh.vertices) {
         const Vec3& point = vertex.position;
-        const float share = SmoothStep(0.85f, 1.05f, std::abs(point.x)) * SmoothStep(-2.1f, -2.7f, point.y);
+        const float share = SmoothStep(0.75f, 0.95f, std::abs(point.x)) * SmoothStep(-1.9f, -2.5f, point.y);
         if (share > 0 && point.y > kCuffHeight - 0.15f) Bind(vertex, kChest, point.x < 0 ? kLeftArm : kRightArm, share);
     }
     return mesh;

@@ -101,7 +101,7 @@ Mesh Lashes(const Expression& expression) {
         const Vec2 tip = bend + (closed ? Vec2(0.04f + 0.005f * i, -0.03f + 0.013f * i)
                                         : Vec2(0.036f + 0.006f * i, 0.05f - 0.005f * i));
         const float depth = OnFace(root).z - 0.004f;
-        const auto radius = [](float t) { return 0.018f * (1 - t * std::sqrt(t)) + 0.001f; };
+        const auto radius = [](float t) { return 0.016f * (1 - t * t) + 0.003f; };
         lashes.Add(Tube({{root, depth}, {bend, depth - 0.015f}, {tip, depth - 0.02f}}, radius, 7, 5));
     }
     return lashes.Paint(Linear(kInk));

@@ -76,8 +76,11 @@ struct Face {
 Face BareFace() {
     vec2 point = FacePoint(vUv);
     vec4 markings = texture(_MarkingsTex, vUv);
+    float isEye = step(kMidFace, point.y);
+    // Closed lids meet all along their line, which runs on past the eye; the liner ends where the eye does.
+    float outside = max(max(vEdges.x, vEdges.y), isEye > 0.5 ? -2.0 * vEdges.z : -1.0);
     return Face(vSkin, normalize(vNormal), mix(_Gloss, 0.45, markings.g), vec3(0.14 * markings.a), markings, point,
-                step(kMidFace, point.y), max(vEdges.x, vEdges.y), max(abs(dFdx(point.x)), 0.002));
+                isEye, outside, max(abs(dFdx(point.x)), 0.002));
 }
 
 float Inside(Face face, float distance) { return Saturate(0.5 - distance / (1.3 * face.pixelSize)); }
@@ -94,7 +97,7 @@ void AddShading(inout Face face, float lipstick) {
     float lips = face.markings.g;
     float closed = face.isEye * step(-0.2, face.point.y) * (face.point.x < 0.0 ? _Eyes.x : _Eyes.y);
     face.albedo *= mix(vec3(1.0), kCrease, face.markings.r * (1.0 - 0.7 * closed));
-    face.albedo *= mix(vec3(1.0), kSocket, face.isEye * Falloff(max(face.outside, -2.0 * vEdges.z), 0.14));
+    face.albedo *= mix(vec3(1.0), kSocket, face.isEye * Falloff(face.outside, 0.14));
     face.albedo *= mix(vec3(1.0), kBareLip, lips * (1.0 - lipstick));
     face.albedo *= mix(vec3(1.0), kUpperLip, lips * step(vEdges.y, 0.0));
     face.albedo *= mix(vec3(1.0), kLipLine, lips * Falloff(face.outside, 0.045));
@@ -120,7 +123,7 @@ vec3 InsideMouth(Face face) {
 vec4 Finish(Face face) {
     float opening = Inside(face, face.outside);
     float liner = Inside(face, max(max(vEdges.x - vEdges.z, -vEdges.x - 0.005), vEdges.y - 0.005));
-    float lowerLine = face.isEye * Inside(face, max(abs(vEdges.y) - 0.006, vEdges.x + 0.008)) *
+    float lowerLine = face.isEye * Inside(face, max(abs(vEdges.y) - 0.006, vEdges.x)) * Saturate(-60.0 * (vEdges.x + vEdges.y)) *
                       smoothstep(0.1, 0.75, abs(face.point.x));
     float ink = max(liner, lowerLine);
 

@@ -2,9 +2,12 @@
 #include "Features"
 
 #ifdef FRAGMENT
-// Powder tints as well as covers, or a pale one would look ashen on dark skin.
+// A pale powder takes on the skin's warmth, or it would look ashen on dark skin; a dark one is brightened, or it would
+// look like a bruise.
 void AddBlush(inout Face face, vec3 color, float amount) {
-    face.albedo = mix(face.albedo, color * mix(0.5, 1.0, Saturate(face.albedo.r)), 0.72 * amount);
+    float paleness = Saturate(1.6 * min(color.r, min(color.g, color.b)));
+    vec3 powder = mix(color, Hue(color), 0.4) * mix(vec3(1.0), min(1.35 * sqrt(face.albedo), 1.0), paleness);
+    face.albedo = mix(face.albedo, powder, 0.68 * amount);
 }
 
 void AddEyeShadow(inout Face face, vec3 color, float amount) {
@@ -23,7 +26,7 @@ void AddFaceMask(inout Face face, vec3 color, float amount) {
     float cover = smoothstep(0.1, 0.3, amount);
     vec2 slope = vec2(dFdx(amount), dFdy(amount)) * (kDepth / face.pixelSize);
     face.normal = normalize(face.normal - vec3(clamp(slope, -0.7, 0.7), 0.0));
-    face.albedo = mix(face.albedo, color, cover);
+    face.albedo = mix(face.albedo, color * min(0.66 + 0.45 * amount, 1.0), cover);
     face.gloss = mix(face.gloss, 0.9, cover);
     face.shine += 0.25 * cover * face.markings.a;
 }
@@ -40,6 +43,6 @@ void AddGlitter(inout Face face, vec3 color, float amount) {
     float flake = Saturate(1.3 - 9.0 * dot(fromFlake, fromFlake)) * step(dice.z, 0.5 * amount - 0.03);
     float flash = abs(fract(dice.x * 7.0 + uTime * 0.6 + face.normal.x * 3.0) * 2.0 - 1.0);
     flash *= flash;
-    face.shine += mix(color, vec3(1.0), 0.25 + 0.6 * flash) * (flake * (0.15 + 1.3 * flash * flash));
+    face.shine += mix(color, vec3(1.0), 0.25 + 0.6 * flash) * (flake * min(0.2 + amount, 1.0) * (0.15 + 1.3 * flash * flash));
 }
 #endif
