@@ -20,8 +20,8 @@ constexpr engine::Color kProduct = engine::Color::Hex(0x00FF00);
 class ClientTest : public DrawingTest {
 protected:
     ClientTest() {
-        engine::screen::SetSize({240, 240});
-        camera = Spawn(R"({"position": [0, 0, -12], "components": {"Camera": {"fieldOfView": 13}}})")
+        engine::screen::SetSize({240, 300});
+        camera = Spawn(R"({"position": [0, 0, -12], "components": {"Camera": {"fieldOfView": 16}}})")
                      ->GetComponent<engine::Camera>();
     }
 
@@ -70,7 +70,8 @@ TEST_F(ClientTest, EachPosePutsTheProductOnUnderTheToolAndItStays) {
 
         animator->SetTrigger(pose.trigger);
         const auto isToolNear = [&] {
-            return engine::Distance(Vec2(head->transform().ToLocal(tool->transform().Position())), Vec2(pose.spot)) < 0.3f;
+            return engine::Distance(Vec2(head->transform().ToLocal(tool->transform().Position())), Vec2(pose.spot)) <
+                   0.3f;
         };
         RunFor(1.5f);
         EXPECT_FALSE(IsMadeUp(pose.spot)) << "the tool has not been there yet";
