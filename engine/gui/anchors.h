@@ -42,9 +42,9 @@ inline bool Overlap(const Rect& a, const Rect& b) {
     return common.width > 0 && common.height > 0;
 }
 
-/// The part of `whole` that `part` is.
-inline Anchors ShareOf(const Rect& part, const Rect& whole) {
-    return {(part.Min() - whole.Min()) / whole.Size(), (part.Max() - whole.Min()) / whole.Size()};
+/// What becomes of `rect` when `from` is stretched over `to`.
+inline Rect Remap(const Rect& rect, const Rect& from, const Rect& to) {
+    return Anchors{(rect.Min() - from.Min()) / from.Size(), (rect.Max() - from.Min()) / from.Size()}.Within(to);
 }
 
 }  // namespace engine

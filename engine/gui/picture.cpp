@@ -3,7 +3,8 @@
 #include <array>
 
 #include "engine/assets/describe.h"
-#include "engine/gui/drawing/sprite_mesh.h"
+#include "engine/base/service.h"
+#include "engine/gui/drawing/sprite_patches.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -40,17 +41,16 @@ void Picture::OnCreated() {
 void Picture::BuildMesh(GraphicMesh& mesh) const {
     const Rect frame = Frame();
     if (frame.width <= 0 || frame.height <= 0) return;
-    if (sprite) mesh.SetTexture(sprite->texture);
 
     if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
         BuildSector(mesh, frame);
     } else if (!sprite) {
         mesh.AddRect(FilledPart(frame), kWhole, GetColor());
     } else if (sprite->border != Vec4(0)) {
-        BuildSliced(mesh, frame);
+        BuildSlices(mesh, NineSlices(frame));
     } else {
         const Rect shown = FilledPart(Intersection(frame, rectTransform().LocalRect()));
-        AddSpritePart(mesh, *sprite, ShareOf(shown, frame).Within(kWhole), shown, GetColor());
+        BuildSlices(mesh, {{Remap(shown, frame, kWhole), shown}});
     }
 }
 
@@ -68,7 +68,7 @@ Rect Picture::FilledPart(const Rect& frame) const {
     return Align(frame.Size() * share, frame, Vec2(fill == Fill::Left || fill == Fill::Down ? 1 : 0));
 }
 
-void Picture::BuildSliced(GraphicMesh& mesh, Rect frame) const {
+std::vector<Picture::Slice> Picture::NineSlices(Rect frame) const {
     const Vec4 border = sprite->border / sprite->pixelsPerUnit;
     const Vec2 ends{border.x + border.z, border.y + border.w};
     const Vec2 stretch = frame.Size() / sprite->Size();
@@ -86,17 +86,34 @@ void Picture::BuildSliced(GraphicMesh& mesh, Rect frame) const {
 
     const auto places = Cuts(frame, border * scale);
     const auto shares = Cuts(kWhole, border / Vec4(sprite->Size(), sprite->Size()));
+    std::vector<Slice> slices;
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const auto cell = [x, y](const std::array<Vec2, 4>& cuts) {
                 return Rect::FromCorners({cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y});
             };
-            AddSpritePart(mesh, *sprite, cell(shares), cell(places), GetColor());
+            slices.push_back({cell(shares), cell(places)});
+        }
+    }
+    return slices;
+}
+
+void Picture::BuildSlices(GraphicMesh& mesh, const std::vector<Slice>& slices) const {
+    SpritePatches& patches = Service<SpritePatches>();
+    // A material may make something of any pixel.
+    for (const auto& [area, flat] : SharedMaterial() ? patches.Whole() : patches.Of(*sprite, rectTransform().Size())) {
+        mesh.SetTexture(flat ? nullptr : sprite->texture);
+        for (const auto& [part, place] : slices) {
+            if (!Overlap(area, part)) continue;
+            const Rect piece = Intersection(area, part);
+            mesh.AddRect(Remap(piece, part, place), Remap(piece, kWhole, sprite->UvRect()),
+                         flat ? flat->ToColor() * GetColor() : GetColor());
         }
     }
 }
 
 void Picture::BuildSector(GraphicMesh& mesh, const Rect& frame) const {
+    if (sprite) mesh.SetTexture(sprite->texture);
     const Rect uv = sprite ? sprite->UvRect() : kWhole;
     const auto add = [&](Vec2 fromCenter) {
         const Vec2 share = 0.5f + fromCenter * Vec2(fill == Fill::Clockwise ? 0.5f : -0.5f, 0.5f);

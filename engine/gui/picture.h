@@ -31,10 +31,17 @@ protected:
     void OnCreated() override;
 
 private:
+    /// A part of the sprite, in 0..1, and the place that it is stretched over.
+    struct Slice {
+        Rect part;
+        Rect place;
+    };
+
     /// Where the whole sprite goes.
     Rect Frame() const;
     Rect FilledPart(const Rect& frame) const;
-    void BuildSliced(GraphicMesh& mesh, Rect frame) const;
+    std::vector<Slice> NineSlices(Rect frame) const;
+    void BuildSlices(GraphicMesh& mesh, const std::vector<Slice>& slices) const;
     void BuildSector(GraphicMesh& mesh, const Rect& frame) const;
 
     std::shared_ptr<Sprite> sprite;

@@ -3,6 +3,7 @@
 #include "engine/gui/button.h"
 #include "engine/gui/picture.h"
 #include "engine/render/device.h"
+#include "engine/render/material.h"
 #include "engine/scene/time.h"
 #include "tests/engine/gui/gui_test.h"
 
@@ -12,6 +13,10 @@ namespace {
 constexpr Color kRed = Color::Hex(0xFF0000);
 constexpr std::string_view kGround = R"("Ground": {"components": {"Picture": {"opaque": true}}}, )";
 
+bool IsAlike(Pixel pixel, const Color& color) {
+    return Distance(pixel.ToColor().ToVector(), color.ToVector()) < 0.06f;
+}
+
 class GuiDrawingTest : public WithCanvas<DrawingTest> {
 protected:
     void ShowOnWhite(const std::string& children) { Show(std::string(kGround) + children); }
@@ -19,9 +24,7 @@ protected:
     /// How many pixels have that colour.
     int Count(const Color& color) const {
         const Image picture = Capture();
-        return std::ranges::count_if(picture.Pixels(), [&color](Pixel pixel) {
-            return Distance(pixel.ToColor().ToVector(), color.ToVector()) < 0.06f;
-        });
+        return std::ranges::count_if(picture.Pixels(), [&color](Pixel pixel) { return IsAlike(pixel, color); });
     }
 
     DrawStatistics Cost() const {
@@ -58,6 +61,22 @@ TEST_F(GuiDrawingTest, AShortBarKeepsItsRoundEnd) {
     EXPECT_TRUE(IsNear(picture.At(95, 200), kBlack));
     EXPECT_TRUE(IsNear(picture.At(70, 220), kBlack));
     EXPECT_TRUE(IsNear(picture.At(95, 220), kWhite));
+}
+
+TEST_F(GuiDrawingTest, SkippingClearAndFlatPartsDoesNotShow) {
+    for (const std::string sprite : {"panel", "ring", "polaroid"}) {
+        ShowOnWhite(R"("A": {"scale": 0.3, "components": {"RectTransform": {"size": [613, 1007]},
+                             "Picture": {"color": "#80C0FFC0", "sprite": "interface/)" +
+                    sprite + R"("}}})");
+        const Image patched = Capture();
+        const int triangles = Cost().triangles;
+        Get<Picture>("A").SetMaterial(Material::WithShader("Sprite"));
+        const Image whole = Capture();
+        EXPECT_LT(Cost().triangles, triangles) << sprite;
+        EXPECT_TRUE(std::ranges::equal(patched.Pixels(), whole.Pixels(), [](Pixel a, Pixel b) {
+            return IsAlike(a, b.ToColor());
+        })) << sprite;
+    }
 }
 
 TEST_F(GuiDrawingTest, LettersAreSharpAtAnyScaleAndWearTheirOutline) {
