@@ -29,7 +29,8 @@ std::vector<Patch> StripsOfRow(const Image& image, int y) {
     std::vector<Patch> strips;
     for (int x = 0; x < kCellsAcross; ++x) {
         const std::optional<Pixel> color = FlatColorOf(image, {x, y});
-        if (strips.empty() || strips.back().flatColor != color) strips.push_back({{x * kCell, y * kCell, 0, kCell}, color});
+        if (strips.empty() || strips.back().flatColor != color)
+            strips.push_back({{x * kCell, y * kCell, 0, kCell}, color});
         strips.back().area.width += kCell;
     }
     return strips;
@@ -44,7 +45,8 @@ std::vector<Patch> FindPatches(const Image& image) {
     std::vector<Patch> patches;
     for (int y = 0; y < kCellsAcross; ++y) {
         for (const Patch& strip : StripsOfRow(image, y)) {
-            const auto below = std::ranges::find_if(patches, [&](const Patch& patch) { return StandsOn(strip, patch); });
+            const auto below =
+                std::ranges::find_if(patches, [&](const Patch& patch) { return StandsOn(strip, patch); });
             if (below != patches.end()) {
                 below->area.height += kCell;
             } else if (strip.flatColor != Pixel()) {
