@@ -6,5 +6,5 @@
 uniform float _Fade;
 uniform float _Rim;
 
-void main() { result = vec4(_Color.rgb, _Color.a * _Fade * mix(0.7, min(2.0 * Rim(), 1.0), _Rim)); }
+void main() { result = vec4(_Color.rgb, _Color.a * _Fade * mix(0.4, min(2.0 * Rim(), 1.0), _Rim)); }
 #endif
