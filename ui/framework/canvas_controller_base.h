@@ -57,6 +57,16 @@ public:
 
     bool IsPopUpOpen() const { return popups.IsAnyShown(); }
 
+    /// From the bottom up.
+    std::vector<engine::Ref<engine::Object>> ShownScreens() const {
+        std::vector<engine::Ref<engine::Object>> shown;
+        for (const ScreenLayer* layer : {&panels, &popups, &overlays}) {
+            std::ranges::copy_if(layer->screens, std::back_inserter(shown),
+                                 [](const auto& screen) { return screen && screen->IsActive(); });
+        }
+        return shown;
+    }
+
     // Shown or hidden; empty when no screen of the layer has an R.
     template <class R>
     engine::Ref<R> GetPanel() const {

@@ -1,0 +1,132 @@
+#include "tools/playtest/observer.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "core/game/manager/game_manager.h"
+#include "core/game/player/player_data.h"
+#include "engine/render/device.h"
+#include "engine/scene/time.h"
+#include "level/ingredient/ingredient.h"
+#include "level/level.h"
+#include "tools/playtest/sight.h"
+
+namespace playtest {
+namespace {
+
+using engine::Data;
+using engine::time::RealNow;
+using game::GameManager;
+using game::Level;
+
+constexpr double kPatienceSeconds = 60;
+constexpr double kShotDelays[] = {0.8, 2.6, 4.2};  ///< Into a milestone, for as long as it lasts.
+
+double Seconds(double seconds) {
+    return std::round(seconds * 10) / 10;
+}
+
+/// Names how far the game has come, in words that suit a file name.
+std::string Milestone() {
+    std::vector<std::string> words = sight::ShownScreens();
+    const engine::Ref<Level> level = GameManager::CurrentLevel();
+    if (!level) return "Cover";
+    if (Level::levelState() != game::LevelState::None) {
+        const auto added = std::ranges::count_if(
+            level->currentIngredients, [](const auto& ingredient) { return ingredient && ingredient->isCompleted(); });
+        words.push_back(fmt::format("{}-{}.{}", engine::EnumName(Level::levelState()),
+                                    level->currentIngredientSetupGroupIdx, added));
+    }
+    return fmt::format("{}", fmt::join(words, "-"));
+}
+
+Data ListOf(const std::set<std::string>& names) {
+    return Data::List({names.begin(), names.end()});
+}
+
+}  // namespace
+
+void Observer::Watch() {
+    FollowLevel();
+    NoteWhatIsSeen();
+
+    if (std::string now = Milestone(); now != milestone) {
+        milestone = std::move(now);
+        milestoneTime = RealNow();
+        if (milestonesInLevel.insert(milestone).second) progressTime = RealNow();
+    }
+    for (std::size_t i = 0; i < std::size(kShotDelays); ++i) {
+        if (RealNow() - milestoneTime >= kShotDelays[i]) Shoot(fmt::format("{}-{:c}", milestone, 'a' + i));
+    }
+    if (RealNow() - progressTime > kPatienceSeconds) {
+        const std::string folder = shotFolder.empty() ? std::filesystem::temp_directory_path().string() : shotFolder;
+        throw Stall(fmt::format("stalled at {} in level {}; see {}", milestone,
+                                attempt ? attempt->line.ToJson() : "none", SavePicture(folder, "playtest-stall")));
+    }
+}
+
+void Observer::Forgive() {
+    milestonesInLevel.clear();
+    progressTime = RealNow();
+}
+
+void Observer::Shoot(const std::string& name) {
+    if (shotFolder.empty() || !shotNames.insert(name).second) return;
+    SavePicture(shotFolder, fmt::format("{:02}-{:03}-{}", levelsDone, ++shotCount, name));
+}
+
+double Observer::SecondsInLevel() const {
+    return attempt ? RealNow() - attempt->startTime : 0;
+}
+
+void Observer::AddTo(Data& summary) const {
+    summary.Set("screens", ListOf(screens));
+    summary.Set("bowlActions", ListOf(bowlActions));
+    summary.Set("gameSeconds", Seconds(RealNow()));
+}
+
+void Observer::FollowLevel() {
+    const engine::Ref<Level> level = GameManager::CurrentLevel();
+    if (!level) return;
+    if (attempt && attempt->totalIndex != game::PlayerData::TotalLevelIdx()) {
+        attempt->line.Set("gameSeconds", Seconds(SecondsInLevel()));
+        fmt::print("{}\n", attempt->line.ToJson());
+        std::fflush(stdout);
+        ++levelsDone;
+        attempt.reset();
+        shotNames.clear();
+        Forgive();
+    }
+    if (!attempt) {
+        attempt = {game::PlayerData::TotalLevelIdx(), RealNow(), Data::Record()};
+        attempt->line.Set("index", game::PlayerData::SelectedLevelIdx());
+        attempt->line.Set("name", level->object().Name());
+        attempt->line.Set("type", std::string(engine::EnumName(level->levelType)));
+        attempt->line.Set("result", "skipped");  // Unless its end is seen.
+    }
+}
+
+void Observer::NoteWhatIsSeen() {
+    for (const std::string& screen : sight::ShownScreens()) {
+        screens.insert(screen);
+        if (attempt && screen.starts_with("GameOver")) {
+            attempt->line.Set("result", game::GameState::didWinLevel() ? "won" : "lost");
+        }
+    }
+    if (const engine::Ref<Level> level = GameManager::CurrentLevel()) {
+        for (const engine::Ref<game::Ingredient>& ingredient : level->currentIngredients) {
+            if (ingredient && ingredient->isCompleted()) bowlActions.emplace(engine::EnumName(ingredient->bowlAction));
+        }
+    }
+}
+
+std::string Observer::SavePicture(const std::string& folder, const std::string& name) {
+    std::filesystem::create_directories(folder);
+    std::string path = fmt::format("{}/{}.png", folder, name);
+    if (!engine::Service<engine::RenderDevice>().CaptureScreen().SavePng(path))
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
+
+}  // namespace playtest
