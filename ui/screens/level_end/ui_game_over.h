@@ -50,6 +50,7 @@ private:
     void OnElementShown() override;
     void OnFrame() override;
     void OnDisabled() override;
+    void CloseAnimationComplete() override;
 
     engine::Routine EnableUI();
     engine::Routine TakeScreenShot();
@@ -74,6 +75,7 @@ private:
     engine::Ref<engine::Object> bgSponsor;
     engine::Ref<engine::Object> winPivot;
     engine::Ref<engine::Object> losePivot;
+    engine::Ref<engine::Animator> curtain;  ///< Optional: hides the change of level that follows the close.
     engine::Ref<engine::Button> x2MoneyRVBtn;
     engine::Ref<engine::Button> x2MoneyNoThx;
     engine::Ref<engine::Button> nextBtnNoRvs;

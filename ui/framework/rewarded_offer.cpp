@@ -1,0 +1,21 @@
+#include "ui/framework/rewarded_offer.h"
+
+#include "sdk/sdk.h"
+
+namespace game {
+
+void RewardedOffer::ReportImpression() const {
+    GameManager::RVImpression(placement, awardType, awardName, addToLastMissionId);
+}
+
+void RewardedOffer::Take(engine::Ref<engine::Tracked> owner, engine::Action onReward) const {
+    GameManager::RVClicked(placement, awardType, awardName, addToLastMissionId);
+    sdk::Ads().ShowRewarded(placement, [offer = *this, owner, onReward = std::move(onReward)](bool shouldReward) {
+        if (!shouldReward) return;
+        GameManager::RVWatched(offer.placement, offer.awardType, offer.awardName, offer.amount,
+                               offer.addToLastMissionId);
+        if (owner) onReward();
+    });
+}
+
+}  // namespace game

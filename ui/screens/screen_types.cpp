@@ -1,0 +1,28 @@
+#include "ui/screens/screen_types.h"
+
+#include "engine/assets/type_registry.h"
+#include "ui/screens/avatar/avatar_element.h"
+#include "ui/screens/avatar/ui_avatar_select.h"
+#include "ui/screens/level_end/ui_game_over.h"
+#include "ui/screens/main/sponsor_request_ui.h"
+#include "ui/screens/main/ui_main.h"
+#include "ui/screens/pickers/ui_bonus_level_select.h"
+#include "ui/screens/pickers/ui_select_container.h"
+#include "ui/screens/pickers/ui_select_ingredient.h"
+#include "ui/screens/settings/plain_popups.h"
+#include "ui/screens/settings/ui_settings.h"
+#include "ui/screens/top_bar/currncy_particle_counter.h"
+#include "ui/screens/top_bar/top_ui.h"
+
+namespace game {
+
+void AddScreenTypes(engine::TypeRegistry& types) {
+    types.Add<AvatarElement, UI_AvatarSelect>();
+    types.Add<UI_GameOver>();
+    types.Add<IgredientIconElement, SponsorRequestUI, UI_Main>();
+    types.Add<UI_BonusLevelSelect, UI_SelectContainer, UI_SelectIngredient>();
+    types.Add<UI_NoInternet, UI_Pause, UI_Revive, UI_Settings>();
+    types.Add<CurrncyParticleCounter, TopUI>();
+}
+
+}  // namespace game
