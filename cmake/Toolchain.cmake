@@ -14,6 +14,8 @@ if(GLOW_SANITIZE)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
                         -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
+    add_library(keep_drivers_loaded OBJECT "${CMAKE_CURRENT_LIST_DIR}/keep_drivers_loaded.cpp")
+    link_libraries($<TARGET_OBJECTS:keep_drivers_loaded>)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

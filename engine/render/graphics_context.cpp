@@ -72,8 +72,7 @@ void GraphicsContext::Open(const WindowDef& def) {
 void GraphicsContext::Close() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (isOffscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_Quit();
 }
 
 void GraphicsContext::Attach() {
