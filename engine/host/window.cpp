@@ -66,6 +66,15 @@ void FitToDisplay(SDL_Window* window) {
     SDL_SetWindowPosition(window, desktop.x + (desktop.w - size.x) / 2, desktop.y + (desktop.h - size.y) / 2);
 }
 
+/// The window is given the display's bounds as well, for where no window manager would do that.
+void FillDisplay(SDL_Window* window) {
+    if (SDL_Rect bounds; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void SetIcon(SDL_Window* window, const Image& icon) {
     const IVec2 size = icon.Size();
     std::vector<Pixel> topRowFirst;
@@ -82,8 +91,11 @@ void SetIcon(SDL_Window* window, const Image& icon) {
 Window::Window(const WindowSettings& settings) : settings(settings), graphics(Prepare(settings)) {
     SDL_StopTextInput();  // Or an input method would take keys.
     SDL_SetWindowMinimumSize(graphics.Window(), kSmallestSide, kSmallestSide);
-    if (!settings.size) FitToDisplay(graphics.Window());
-    if (settings.fullScreen) SDL_SetWindowFullscreen(graphics.Window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (settings.fullScreen) {
+        FillDisplay(graphics.Window());
+    } else if (!settings.size) {
+        FitToDisplay(graphics.Window());
+    }
 }
 
 void Window::Attach() {

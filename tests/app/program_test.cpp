@@ -124,11 +124,14 @@ TEST_F(ProgramTest, AWideWindowKeepsThePictureAndItsButtonsInTheMiddle) {
     ExpectCleanExit(game);
 }
 
-TEST_F(ProgramTest, FitsASmallDisplay) {
+TEST_F(ProgramTest, FitsASmallDisplayOrFillsIt) {
     const VirtualDisplay laptop({1366, 768});
-    RunningGame game(laptop, dataFolder, {}, {"GLOW_TRIAL_CONTENT=" + content.Path()});
-    ASSERT_TRUE(game.ComesToShow(kShowsTestScene));
-    EXPECT_EQ(game.Screenshot().Size(), IVec2(396, 704));
+    for (const auto& [options, size] :
+         {std::pair<Process::Words, IVec2>{{}, {396, 704}}, {{"--fullscreen"}, {1366, 768}}}) {
+        RunningGame game(laptop, dataFolder, options, {"GLOW_TRIAL_CONTENT=" + content.Path()});
+        ASSERT_TRUE(game.ComesToShow(Filled(kBlue, {0.4f, 0, 0.1f, 1})));
+        EXPECT_EQ(game.Screenshot().Size(), size);
+    }
 }
 
 TEST_F(ProgramTest, ComesBackFromBeingMinimisedAndCanBeEndedThere) {
