@@ -9,6 +9,7 @@ find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Freetype REQUIRED)
+find_package(box2d REQUIRED)
 find_package(GTest CONFIG QUIET)  # Playing does not need it.
 
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

@@ -4,15 +4,20 @@
 #include "core/framework/feedback/feedback_manager.h"
 #include "core/framework/feedback/flash_effect.h"
 #include "core/framework/feedback/scale_effect.h"
+#include "core/framework/followers/followers.h"
 #include "core/framework/input_manager.h"
 #include "core/framework/pool/object_pool.h"
 #include "core/framework/pool/particle_fx_basic.h"
 #include "core/framework/pool/pooled_object.h"
+#include "core/framework/relays/trigger_3d.h"
 #include "core/framework/routines/routine_helper.h"
 #include "core/framework/splat/splat_map.h"
 #include "core/framework/splat/test.h"
+#include "core/framework/timing/time_keeper.h"
+#include "core/framework/utilities/animation_delay.h"
 #include "core/framework/utilities/copy_transform_values.h"
 #include "core/framework/utilities/curve_manager.h"
+#include "core/framework/utilities/depth_camera.h"
 #include "core/framework/utilities/layer_manager.h"
 #include "core/framework/utilities/unselect.h"
 #include "core/game/audio/audio_source_ctrl.h"
@@ -35,7 +40,9 @@
 namespace game {
 
 void AddCoreTypes(engine::TypeRegistry& types) {
-    types.Add<RoutineHelper>();
+    types.Add<RoutineHelper, TimeKeeper>();
+    types.Add<CollisionRelay, Collision2DRelay, TriggerRelay, Trigger2DRelay, Trigger3D>();
+    types.Add<ConstrainToVertex, FollowObject, Rotater, AnimationDelay, DepthCamera>();
     types.Add<CurveManager, LayerManager, Unselect, copyTransformValues>();
     types.Add<InputManager, ObjectPool, PooledObject, ParticleFXBasic, SplatMap, test>();
     types.Add<FeedbackManager, FlashEffect, ScaleEffect, CollisionFx>();

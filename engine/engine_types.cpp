@@ -6,6 +6,7 @@
 #include "engine/gui/gui_types.h"
 #include "engine/particles/particle_types.h"
 #include "engine/physics/physics_types.h"
+#include "engine/physics2d/physics2d_types.h"
 #include "engine/render/render_types.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings>();
     AddRenderTypes(types);
     AddPhysicsTypes(types);
+    AddPhysics2DTypes(types);
     AddParticleTypes(types);
     AddAnimationTypes(types);
     AddGuiTypes(types);

@@ -57,6 +57,7 @@ public:
     LayerMask layers = LayerMask::All();
     bool isMain = true;
     std::shared_ptr<RenderTexture> target;
+    bool wantsDepthTexture = false;  ///< Only noted, as no shader reads the scene's depth.
 
 private:
     void OnEnabled() override;

@@ -22,6 +22,7 @@ DrawQueue::DrawQueue(const Camera& camera)
 }
 
 void DrawQueue::AddRenderer(const Renderer& renderer) {
+    if (renderer.shadowMode == ShadowMode::ShadowsOnly) return;
     const Bounds bounds = renderer.WorldBounds();
     const Vec3 halfSize = bounds.Size() * 0.5f;
     if (halfSize == Vec3() || !IsInView(bounds.Center(), halfSize)) return;
@@ -33,7 +34,8 @@ void DrawQueue::AddRenderer(const Renderer& renderer) {
         const Material* material = renderer.MaterialAt(slot).get();
         if (!material || !material->GetShader()) continue;
         const DrawState& state = material->state;
-        items.push_back({&renderer, slot, state.pass, state.order, state.pass == Pass::Opaque ? farEnd : -middle});
+        items.push_back({&renderer, slot, state.pass, state.order + renderer.sortingOrder,
+                         state.pass == Pass::Opaque ? farEnd : -middle});
     }
 }
 

@@ -20,6 +20,8 @@ bool DrawState::Read(const Data& field) {
         depthTest = field.AsFlag();
     } else if (key == "depthWrite") {
         depthWrite = field.AsFlag();
+    } else if (key == "stencil") {
+        stencil = ReadValue<Stencil>(field);
     } else {
         return false;
     }

@@ -7,6 +7,9 @@ class Data;
 /// How a shader's result joins what is already there.
 enum class Blend { Opaque, Alpha, Premultiplied, Additive, Multiply };
 enum class Cull { Back, Front, None };
+/// What a material does with the number in its "_Stencil": marks its pixels with it, or shows only where that mark is,
+/// or is not.
+enum class Stencil { Ignore, Write, Equal, NotEqual };
 
 /// The passes of a camera, in order. Opaque things go from near to far, all others from far to near.
 enum class Pass { Opaque, Decal, Transparent };
@@ -25,6 +28,7 @@ struct DrawState {
     int order = 0;  ///< Within the pass, lower goes first whatever the distance.
     bool depthTest = true;
     bool depthWrite = true;
+    Stencil stencil = Stencil::Ignore;
 };
 
 }  // namespace engine

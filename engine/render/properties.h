@@ -14,6 +14,7 @@ class Texture;
 
 inline constexpr std::string_view kMainColor = "_Color";
 inline constexpr std::string_view kMainTexture = "_MainTex";
+inline constexpr std::string_view kStencilMark = "_Stencil";
 
 /// The named values of a material, or the defaults of a shader. Any name can be set; one that has no value reads as
 /// zero or null.

@@ -18,6 +18,7 @@ void Renderer::Describe(Schema<Renderer>& schema) {
     schema.Field("mesh", &Renderer::mesh);
     schema.Field("material", &Renderer::material);
     schema.Field("extraMaterials", &Renderer::extraMaterials);
+    schema.Field("sortingOrder", &Renderer::sortingOrder);
 }
 
 const std::vector<Ref<Renderer>>& Renderer::Running() {

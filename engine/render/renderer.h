@@ -11,6 +11,8 @@ namespace engine {
 class Material;
 class Mesh;
 
+enum class ShadowMode { Off, On, TwoSided, ShadowsOnly };
+
 /// Draws a mesh at its object. The material in slot i draws sub-mesh i; slots beyond the last sub-mesh draw that one
 /// again, on top.
 class Renderer : public Component {
@@ -44,6 +46,10 @@ public:
     virtual Bounds LocalBounds() const;
     /// Just the object's position when there is no mesh.
     Bounds WorldBounds() const;
+
+    int sortingOrder = 0;  ///< Added to the `order` of its materials.
+    /// Shadows are baked, so all that shows of this is that ShadowsOnly hides the mesh.
+    ShadowMode shadowMode = ShadowMode::On;
 
 protected:
     void OnEnabled() override;

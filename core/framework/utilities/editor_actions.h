@@ -10,8 +10,16 @@ inline void DestroyImmidiate(engine::Ref<engine::Object> go) {
     engine::Destroy(go);
 }
 
+inline void DestroyImmidiate(engine::Ref<engine::Component> component) {
+    engine::DestroyComponent(component);
+}
+
 inline void DelayedEditorDestroy(engine::Ref<engine::Object> go) {
     engine::Destroy(go);
+}
+
+inline void DelayedEditorDestroy(engine::Ref<engine::Component> component) {
+    engine::DestroyComponent(component);
 }
 
 inline void DelayedEditorAction(const engine::Action& onDelayed) {

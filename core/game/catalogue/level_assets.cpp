@@ -54,6 +54,7 @@ void LevelAssets::Describe(engine::Schema<LevelAssets>& schema) {
     schema.Field("bowlColorSplatSolid", &LevelAssets::bowlColorSplatSolid);
     schema.Field("bowlColorSplatLiquid", &LevelAssets::bowlColorSplatLiquid);
     schema.Field("flasher", &LevelAssets::flasher);
+    schema.Field("shapeMaterial", &LevelAssets::shapeMaterial);
     schema.Field("splatMapShader", &LevelAssets::splatMapShader);
 }
 

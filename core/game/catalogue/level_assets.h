@@ -79,6 +79,7 @@ public:
     engine::Ref<engine::Object> bowlColorSplatLiquid;
 
     std::shared_ptr<engine::Material> flasher;
+    std::shared_ptr<engine::Material> shapeMaterial;
     std::shared_ptr<engine::Shader> splatMapShader;
 
     // From the folders of the same names.

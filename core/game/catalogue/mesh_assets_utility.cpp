@@ -1,5 +1,6 @@
 #include "core/game/catalogue/mesh_assets_utility.h"
 
+#include "core/framework/relays/trigger_3d.h"
 #include "core/framework/utilities/transform_extensions.h"
 #include "core/framework/utilities/unselect.h"
 #include "core/game/catalogue/mesh_data.h"
@@ -74,10 +75,7 @@ void MeshAssets::Utility::SetupCollider(engine::Object& go, std::shared_ptr<engi
 }
 
 void MeshAssets::Utility::SetupTrigger3D(engine::Object& go, std::shared_ptr<engine::Mesh> mesh) {
-    engine::MeshCollider& collider = *go.GetOrAddComponent<engine::MeshCollider>();
-    collider.SetMesh(std::move(mesh));
-    collider.SetConvex(true);
-    collider.isTrigger = true;
+    go.GetOrAddComponent<Trigger3D>()->EnsureCollider<engine::MeshCollider>()->SetMesh(std::move(mesh));
 }
 
 }  // namespace game

@@ -24,6 +24,12 @@ void SetBlend(Blend blend) {
     }
 }
 
+void SetStencil(Stencil stencil, int mark) {
+    const GLenum test = stencil == Stencil::Write ? GL_ALWAYS : (stencil == Stencil::Equal ? GL_EQUAL : GL_NOTEQUAL);
+    glStencilFunc(test, mark, ~0U);
+    glStencilOp(GL_KEEP, GL_KEEP, stencil == Stencil::Write ? GL_REPLACE : GL_KEEP);
+}
+
 /// A mirrored object shows the backs of its triangles.
 Cull CullFor(Cull cull, const Mat4& matrix) {
     const bool isMirrored = Dot(Cross(matrix[0], matrix[1]), Vec3(matrix[2])) < 0;
@@ -55,7 +61,7 @@ void Pipeline::BeginPass(const View& view, bool hasDepth) {
 void Pipeline::Clear(const Color& color, bool depthToo) {
     SetState({});
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | (depthToo ? GL_DEPTH_BUFFER_BIT : 0));
+    glClear(GL_COLOR_BUFFER_BIT | (depthToo ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void Pipeline::DrawSlot(const Renderer& renderer, int slot) {
@@ -95,7 +101,10 @@ void Pipeline::Use(const Material& material, const Texture* mainTexture, const M
     SetState({.blend = material.state.blend,
               .cull = cull,
               .depthTest = hasDepth && material.state.depthTest,
-              .depthWrite = hasDepth && material.state.depthWrite});
+              .depthWrite = hasDepth && material.state.depthWrite,
+              .stencil = hasDepth ? material.state.stencil : Stencil::Ignore});
+    if (state->stencil != Stencil::Ignore)
+        SetStencil(state->stencil, static_cast<int>(material.GetFloat(kStencilMark)));
 
     Program& wanted = Program::Of(*material.GetShader());
     if (program != &wanted) {
@@ -122,6 +131,7 @@ void Pipeline::SetState(const DrawState& wanted) {
     glCullFace(wanted.cull == Cull::Front ? GL_FRONT : GL_BACK);
     Switch(GL_DEPTH_TEST, wanted.depthTest);
     glDepthMask(wanted.depthWrite);
+    Switch(GL_STENCIL_TEST, wanted.stencil != Stencil::Ignore);
 }
 
 void Pipeline::Draw(std::ptrdiff_t firstIndex, std::size_t indexCount) {

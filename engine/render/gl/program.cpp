@@ -4,6 +4,7 @@
 #include <glm/exponential.hpp>
 
 #include "engine/base/faults.h"
+#include "engine/render/linear_color.h"
 #include "engine/scene/time.h"
 
 namespace engine::gl {
@@ -13,7 +14,6 @@ constexpr const char* kPreamble = "#version 310 es\nprecision highp float;\nprec
 constexpr const char* kVertexStage = "#define VERTEX\n#define VARYING out\n#line 1\n";
 constexpr const char* kFragmentStage = "#define FRAGMENT\n#define VARYING in\n#line 1\n";
 constexpr std::string_view kLinearSuffix = "Linear";
-constexpr float kGamma = 2.2f;
 constexpr int kMaxText = 512;
 
 DataError Rejected(const Shader& shader, std::string log) {
@@ -111,7 +111,7 @@ void Program::SetValues(const Properties& properties) {
 void Program::Uniform::Set(const Vec4& newValue) {
     if (location < 0 || newValue == value) return;
     value = newValue;
-    const Vec4 sent = isLinear ? Vec4(glm::pow(glm::max(Vec3(value), 0.0f), Vec3(kGamma)), value.w) : value;
+    const Vec4 sent = isLinear ? ToLinear(Color::FromVector(value)) : value;
     switch (type) {
         case GL_FLOAT: glUniform1fv(location, 1, &sent.x); break;
         case GL_FLOAT_VEC2: glUniform2fv(location, 1, &sent.x); break;

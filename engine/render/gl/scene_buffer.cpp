@@ -25,7 +25,7 @@ SceneBuffer::SceneBuffer(Pipeline& pipeline, IVec2 size, Antialiasing antialiasi
     : pipeline(pipeline), antialiasing(antialiasing), picture(size) {
     const bool multisamples = antialiasing == Antialiasing::Multisample;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, multisamples ? kSampleCount : 0, size);
+    Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, multisamples ? kSampleCount : 0, size);
     if (multisamples) {
         Attach(samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSampleCount, size);
     } else {
