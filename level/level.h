@@ -84,10 +84,12 @@ public:
     void PourIngredientInBowl(float pourDuration);
 
     // The bowl's travels (level_bowl_moves.cpp). Each starts from its fixed point, wherever the bowl is.
+    engine::Vec3 BowlPlace() const { return ingredientBowlPosition->transform().Position(); }
     void MoveBowlToTheSide(float duration);
     void MoveBowlToStartPosition(float duration);
 
     // The container (level_container.cpp).
+    engine::Vec3 ContainerPlace() const { return ingredientContainerPosition->transform().Position(); }
     void GoToContainer();
 
     // The client (level_client.cpp).
@@ -173,18 +175,24 @@ private:
     void MixingComplete();
     /// True after the last group.
     bool CompletedCurrentIngredientGroup(float spawnIngedientsDelay);
+    /// As far as the recipe goes.
+    void GoToGroup(int groupIdx, int setupIdx);
     bool PlayerChoosesNextGroup() const;
     void OpenIngredientPicker() const;
+    void SkipLastGroup();
     engine::Routine HeatBeforeMixing();
     engine::Routine HeatAfterMixing();
+    /// Up to the moment when the camera turns back.
+    engine::Routine VisitMicrowave();
     /// Shows the Next button with this action alone. It hides again when it is clicked.
-    void OfferNext(engine::Action onClick);
+    static void OfferNext(engine::Action onClick);
 
     // level_ingredients.cpp
     void CreateNewIngredients();
     engine::Ref<Ingredient> Spawn(const IngredientSetup& setup, const engine::Object& point) const;
     void ReportMixingLevelStart() const;
     void PlaceCorrectTool(const Ingredient& ingredient);
+    void ClearTable();
     engine::Routine RemoveOldIngredientWhenNotAnimating();
     void CompletedAIngredient(Ingredient& ingredient);
 
@@ -214,6 +222,8 @@ private:
     void MoveBowl(engine::Vec3 from, engine::Vec3 to, float duration, engine::Action onComplete = {});
     void MoveBowlToMicroWave(float duration, engine::Action onComplete = {});
     void MoveBowlBackFromMicrowave(float duration, engine::Action onComplete = {});
+    /// The microwave outlives the level, and the bowl must not.
+    void TakeBowlFromMicrowave();
     void MoveBowlToContainer(float duration);
 
     // level_container.cpp

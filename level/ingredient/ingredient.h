@@ -131,6 +131,7 @@ private:
     int FrameOrder() const override { return kFrameOrder; }
     void CollectBodies();
     void MakeContentMaterial();
+    void LeaveEffectBehind();
 
     // ingredient_adding.cpp
     void OnFrame() override;

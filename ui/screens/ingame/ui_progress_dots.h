@@ -4,14 +4,14 @@
 
 #include "engine/scene/component.h"
 #include "level/level_records.h"
+#include "ui/framework/clone_list.h"
+#include "ui/screens/ingame/ui_progress_dot_element.h"
 
 namespace engine {
 class Picture;
 }
 
 namespace game {
-
-class UI_ProgressDotElement;
 
 /// A level's steps over a bar: a dot for each ingredient group, one for the container and one for the client.
 class UI_ProgressDots : public engine::Component {
@@ -27,17 +27,18 @@ public:
     void SetDot(int i, bool complete, bool playAnim);
     void RemoveDot(int v);
 
-    std::vector<engine::Ref<UI_ProgressDotElement>> dots;
+    CloneList<UI_ProgressDotElement> dots;
 
 private:
     void OnEnabled() override;
 
-    void SetDotCount(std::size_t count);
+    void EmptyBar();
     void ShowIcons();
 
     engine::Ref<UI_ProgressDotElement> elementTemplate;
     engine::Ref<engine::Picture> progressbarFill;
     engine::RoutineHandle progressbarFillRoutine;
+    int completedCount = 0;
     bool isInitialized = false;
 };
 

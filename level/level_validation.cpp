@@ -1,0 +1,105 @@
+// Building the table from the names that a level gives.
+
+#include "level/level.h"
+
+#include "core/game/catalogue/mesh_assets_utility.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "level/bowl/ingredient_bowl.h"
+#include "level/client/makeup_application.h"
+#include "level/container/ingredient_container.h"
+
+namespace game {
+namespace {
+
+constexpr int kDefaultMixStepCount = 2;
+const engine::Vec3 kBowlOffside{-14, 0, 0};
+
+template <class T>
+void Cleanup(const engine::Ref<T>& t) {
+    if (t) engine::Destroy(t->object());
+}
+
+/// Whether `piece` is not yet the one called `name`, and there is a place to build that.
+template <class T>
+bool NeedsBuilding(const engine::Ref<T>& piece, const std::string& name, const engine::Ref<engine::Object>& place) {
+    return (!piece || piece->object().Name() != name) && !name.empty() && place;
+}
+
+template <class T>
+void Replace(engine::Ref<T>& piece, const T& original, const std::string& name, engine::Object& place) {
+    Cleanup(piece);
+    piece = engine::Instantiate(original, place.transform().Position(), place.transform().Rotation(), place);
+    piece->object().SetName(name);
+}
+
+}  // namespace
+
+void Level::OnCreated() {
+    if (levelState() == LevelState::PlayerApplyMakeup) engine::log::Error("Level:Loaded LevelState.PlayerApplyMakeup");
+    cam = engine::Camera::Main();
+
+    Cleanup(std::exchange(bowl, nullptr));
+    Cleanup(std::exchange(container, nullptr));
+    OnValueChanged();
+
+    if (levelTypeMixing()) {
+        if (bowlShadow && bowl) bowlShadow->SetParent(bowl->object());
+        AddApplyTool();
+    } else {
+        engine::Destroy(bowlShadow);
+    }
+    isUnlockIngredientLevel = false;
+}
+
+void Level::OnStart() {
+    playerSelectsContainer = true;
+    if (makeupApplication) makeupApplication->SetEnabled(true);
+}
+
+void Level::OnValueChanged() {
+    if (!levelTypeMixing()) {
+        Cleanup(bowl);
+        Cleanup(container);
+        return;
+    }
+
+    for (const engine::Ref<engine::Object>& child : object().Children()) child->SetActive(true);
+    MatchSettingsToGroups();
+    CustomSaveLoadBehaviour::OnValueChanged();
+    ValidateBowl();
+    if (NeedsBuilding(container, containerName, ingredientContainerPosition)) SetContainer(containerName);
+    ValidateOffsidePosition();
+}
+
+void Level::MatchSettingsToGroups() {
+    if (ingredientSetups.empty()) ingredientSetups.emplace_back();
+
+    IngredientGroupSetting added;
+    added.mixStepCount = kDefaultMixStepCount;
+    ingredientGroupSettings.resize(ingredientSetupGroups().size(), added);
+}
+
+void Level::ValidateBowl() {
+    if (!NeedsBuilding(bowl, bowlName, ingredientBowlPosition)) return;
+    Replace(bowl, *MeshAssets::GetBowl(bowlName), bowlName, *ingredientBowlPosition);
+}
+
+void Level::SetContainer(const std::string& cName) {
+    const MeshAssets::MakeUpContainerData* data = MeshAssets::GetContainer(cName);
+    if (!data) return;
+
+    containerName = cName;
+    Replace(container, *data->template_, containerName, *ingredientContainerPosition);
+}
+
+void Level::ValidateOffsidePosition() {
+    if (ingredientBowlOffsidePosition) {
+        ingredientBowlOffsidePosition->transform().SetPosition(kBowlOffside);
+    } else {
+        ingredientBowlOffsidePosition =
+            MeshAssets::Utility::EnsureTransform("BowlOffsidePosition", nullptr, object(), kBowlOffside, true);
+    }
+}
+
+}  // namespace game
