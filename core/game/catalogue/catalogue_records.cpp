@@ -3,8 +3,36 @@
 #include "engine/assets/describe.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "level/container/ingredient_container.h"
+#include "level/ingredient/ingredient.h"
 
 namespace game {
+
+void CatalogueRecords::IngredientData::Describe(engine::Schema<IngredientData>& schema) {
+    schema.Field("template", &IngredientData::template_);
+    schema.Field("materials", &IngredientData::materials);
+}
+
+void CatalogueRecords::MakeUpContainerData::Describe(engine::Schema<MakeUpContainerData>& schema) {
+    schema.Field("template", &MakeUpContainerData::template_);
+    schema.Field("isRVContainer", &MakeUpContainerData::isRVContainer);
+    schema.Field("materials", &MakeUpContainerData::materials);
+}
+
+void CatalogueRecords::IngredientCompatabilityList::Describe(engine::Schema<IngredientCompatabilityList>& schema) {
+    schema.Field("compatible", &IngredientCompatabilityList::compatible);
+}
+
+void CatalogueRecords::IngredientCompatability::Describe(engine::Schema<IngredientCompatability>& schema) {
+    schema.Field("makeupApplicationType", &IngredientCompatability::makeupApplicationType);
+    schema.Field("compatible", &IngredientCompatability::compatible);
+    schema.Field("steps", &IngredientCompatability::steps);
+}
+
+void CatalogueRecords::IngredientGroup::Describe(engine::Schema<IngredientGroup>& schema) {
+    schema.Field("groupName", &IngredientGroup::groupName);
+    schema.Field("ingredients", &IngredientGroup::ingredients);
+}
 
 void CatalogueRecords::ApplyToolData::Describe(engine::Schema<ApplyToolData>& schema) {
     schema.Field("template", &ApplyToolData::template_);

@@ -7,6 +7,7 @@
 #include "engine/assets/describe.h"
 #include "engine/base/strings.h"
 #include "engine/render/material.h"
+#include "level/level.h"
 #include "sdk/sdk.h"
 
 namespace game {
@@ -49,6 +50,10 @@ void LevelAssets::LevelFunnelData::Describe(engine::Schema<LevelFunnelData>& sch
 void LevelAssets::Describe(engine::Schema<LevelAssets>& schema) {
     schema.Field("funnelDataList", &LevelAssets::funnelDataList);
     schema.Field("gameController", &LevelAssets::gameController);
+    schema.Field("lipstickLevel", &LevelAssets::lipstickLevel);
+    schema.Field("faceMaskLevel", &LevelAssets::faceMaskLevel);
+    schema.Field("blushLevel", &LevelAssets::blushLevel);
+    schema.Field("eyeshadowLevel", &LevelAssets::eyeshadowLevel);
     schema.Field("bowlRTSplashSolid", &LevelAssets::bowlRTSplashSolid);
     schema.Field("bowlRTSplashLiquid", &LevelAssets::bowlRTSplashLiquid);
     schema.Field("bowlColorSplatSolid", &LevelAssets::bowlColorSplatSolid);
@@ -61,6 +66,10 @@ void LevelAssets::Describe(engine::Schema<LevelAssets>& schema) {
 void LevelAssets::OnValueChanged() {
     levelSegments = engine::resources::LoadTemplates<LevelSegment>("LevelSegments");
     levelSequences = engine::resources::LoadTemplates<LevelSequence>("LevelSequences");
+    levels = engine::resources::LoadTemplates<Level>("Levels");
+    for (const LevelFunnelData& data : funnelDataList) {
+        if (data.funnel) data.funnel->OnValueChanged();  // All of them: the one in force can change during a run.
+    }
 }
 
 const LevelAssets::LevelFunnelData* LevelAssets::CurrentLevelFunnelData() const {
@@ -92,9 +101,19 @@ engine::Ref<Level> LevelAssets::GetLevel(int aLevelIndex) {
     return funnel ? funnel->GetLevel(aLevelIndex) : nullptr;
 }
 
+engine::Ref<Level> LevelAssets::GetLevel(std::string_view aLevelName) {
+    const LevelFunnel* funnel = FindCurrentFunnel();
+    return funnel ? funnel->GetLevel(aLevelName) : nullptr;
+}
+
 int LevelAssets::GetAmountOfLevels() {
     const LevelFunnel* funnel = FindCurrentFunnel();
     return funnel ? funnel->GetAmountOfLevels() : 0;
+}
+
+engine::Ref<Level> LevelAssets::GetLevelFromResources(std::string_view aName) {
+    const auto* found = ListExtension::Find(Instance().levels, TemplateNamed(aName));
+    return found ? *found : nullptr;
 }
 
 engine::Ref<LevelSegment> LevelAssets::GetLevelSegment(std::string_view segmentName) {
@@ -105,12 +124,20 @@ engine::Ref<LevelSequence> LevelAssets::GetLevelSequence(std::string_view sequen
     return FindPiece(Instance().levelSequences, sequenceName);
 }
 
+std::vector<std::string> LevelAssets::levelNames() {
+    return ListExtension::Map(Refreshed().levels, kTemplateName);
+}
+
 std::vector<std::string> LevelAssets::levelSegmentNames() {
     return ListExtension::Map(Refreshed().levelSegments, kTemplateName);
 }
 
 std::vector<std::string> LevelAssets::levelSequenceNames() {
     return ListExtension::Map(Refreshed().levelSequences, kTemplateName);
+}
+
+std::vector<std::string> LevelAssets::levelNamesWithGroups() {
+    return ListExtension::Map(Refreshed().levels, NameWithGroup);
 }
 
 std::vector<std::string> LevelAssets::levelSegmentNamesWithGroups() {

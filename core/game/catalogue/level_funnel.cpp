@@ -7,6 +7,8 @@
 #include "engine/assets/describe.h"
 #include "engine/base/strings.h"
 #include "engine/render/sprite.h"
+#include "level/ingredient/ingredient.h"
+#include "level/level.h"
 
 namespace game {
 
@@ -16,8 +18,15 @@ void LevelFunnel::LevelFnnelClass::Describe(engine::Schema<LevelFnnelClass>& sch
     schema.Field("ingredientToUnlockWithLevel", &LevelFnnelClass::ingredientToUnlockWithLevel);
 }
 
+void LevelFunnel::UnlockIngredientData::Describe(engine::Schema<UnlockIngredientData>& schema) {
+    schema.Field("ingredientToUnlock", &UnlockIngredientData::ingredientToUnlock);
+    schema.Field("unlockItemSprite", &UnlockIngredientData::unlockItemSprite);
+    schema.Field("levelToPlay", &UnlockIngredientData::levelToPlay);
+}
+
 void LevelFunnel::Describe(engine::Schema<LevelFunnel>& schema) {
     schema.Field("levels", &LevelFunnel::levels);
+    schema.Field("unlockableIngredients", &LevelFunnel::unlockableIngredients);
     schema.Field("revengePeelIsRv", &LevelFunnel::revengePeelIsRv);
     schema.Field("shortRateusFlow", &LevelFunnel::shortRateusFlow);
     schema.Field("customRatus", &LevelFunnel::customRatus);
@@ -48,6 +57,35 @@ void LevelFunnel::Describe(engine::Schema<LevelFunnel>& schema) {
 
 bool LevelFunnel::LevelFnnelClass::UnlocksIngredient() const {
     return !ingredientToUnlockWithLevel.empty() && !engine::EqualsIgnoreCase(ingredientToUnlockWithLevel, "None");
+}
+
+void LevelFunnel::OnValueChanged() {
+    LevelsObjects.clear();
+    for (const LevelFnnelClass& entry : levels) {
+        if (entry.obj) LevelsObjects.push_back(LevelAssets::GetLevelFromResources(entry.obj->Name()));
+    }
+}
+
+engine::Ref<Level> LevelFunnel::GetLevel(std::string_view aLevelName) const {
+    const auto* found = ListExtension::Find(
+        LevelsObjects, [aLevelName](engine::Ref<Level> level) { return level && kTemplateName(level) == aLevelName; });
+    return found ? *found : nullptr;
+}
+
+const LevelFunnel::UnlockIngredientData* LevelFunnel::GetUnlockIngredientData(std::string_view ingredientName) const {
+    return ListExtension::Find(unlockableIngredients, [ingredientName](const UnlockIngredientData& data) {
+        return data.ingredientToUnlock && kTemplateName(data.ingredientToUnlock) == ingredientName;
+    });
+}
+
+std::vector<std::string> LevelFunnel::AllUnlockableIngredients() const {
+    return ListExtension::Map(unlockableIngredients,
+                              [](const UnlockIngredientData& data) { return kTemplateName(data.ingredientToUnlock); });
+}
+
+std::shared_ptr<engine::Sprite> LevelFunnel::GetNextUnlockLevelSprite(int currentUnlockedIdx) const {
+    const UnlockIngredientData* data = GetUnlockIngredientData(GetLevelUnlockIngredient(currentUnlockedIdx));
+    return data ? data->unlockItemSprite : nullptr;
 }
 
 int LevelFunnel::GetUnlocksAtLevelIdx(std::string_view ingredientName) const {

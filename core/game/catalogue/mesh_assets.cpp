@@ -7,6 +7,9 @@
 #include "engine/base/strings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "level/bowl/ingredient_bowl.h"
+#include "level/container/ingredient_container.h"
+#include "level/ingredient/ingredient.h"
 
 namespace game {
 namespace {
@@ -19,6 +22,11 @@ Item FindMakeOverItem(const std::vector<Item>& items, std::string_view name) {
 }  // namespace
 
 void MeshAssets::Describe(engine::Schema<MeshAssets>& schema) {
+    schema.Field("ingredients", &MeshAssets::ingredients);
+    schema.Field("ingredientCompatability", &MeshAssets::ingredientCompatability);
+    schema.Field("ingredientGroups", &MeshAssets::ingredientGroups);
+    schema.Field("bowls", &MeshAssets::bowls);
+    schema.Field("containers", &MeshAssets::containers);
     schema.Field("contentFluidJar", &MeshAssets::contentFluidJar);
     schema.Field("containerSavedPFX", &MeshAssets::containerSavedPFX);
     schema.Field("applyTools", &MeshAssets::applyTools);
@@ -46,6 +54,7 @@ void MeshAssets::Init() {
 
 void MeshAssets::OnValueChanged() {
     StampMakeOverSteps();
+    NameAfterTemplates();
 }
 
 void MeshAssets::StampMakeOverSteps() {
@@ -60,6 +69,12 @@ void MeshAssets::StampMakeOverSteps() {
         look.clothes.step = MakeOverStep::Clothes;
         look.makeup.step = MakeOverStep::Makeup;
     }
+}
+
+void MeshAssets::NameAfterTemplates() {
+    for (MakeUpContainerData& container : containers) container.name = kTemplateName(container);
+    for (IngredientData& ingredient : ingredients) ingredient.name = kTemplateName(ingredient);
+    std::ranges::stable_sort(ingredients, {}, [](const IngredientData& data) { return engine::ToLower(data.name); });
 }
 
 engine::Ref<engine::Object> MeshAssets::GetInfluencerByName(std::string_view name) const {
