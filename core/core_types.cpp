@@ -31,6 +31,7 @@
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/haptics/haptic_animation_event.h"
 #include "core/game/manager/game_controller.h"
+#include "core/game/manager/game_manager.h"
 #include "core/game/settings/color_styles.h"
 #include "core/game/settings/game_settings.h"
 #include "core/game/text/image_data_displayer.h"
@@ -48,7 +49,8 @@ void AddCoreTypes(engine::TypeRegistry& types) {
     types.Add<FeedbackManager, FlashEffect, ScaleEffect, CollisionFx>();
     types.Add<GameSettings, ColorStyles, Localization, Localization::SaveData>();
     types.Add<SoundManager, AudioSourceCtrl, ObjectSoundController>();
-    types.Add<MeshAssets, LevelAssets, LevelFunnel, LevelSegment, LevelSequence, GameController>();
+    types.Add<MeshAssets, LevelAssets, LevelFunnel, LevelSegment, LevelSequence>();
+    types.Add<GameManager, GameController>();
     types.Add<GameCoverLoader, WaitForRemoteConfigReady, TextDataDisplayer, ImageDataDisplayer>();
     types.Add<HapticAnimationEvent>();
 }

@@ -29,11 +29,11 @@ constexpr float kPauseBeforeWin = 1;
 std::shared_ptr<engine::Texture> RegionMask(MakeupApplicationType type) {
     const MeshAssets::ApplicationMask& masks = MeshAssets::Instance().applicationMask;
     switch (type) {
-    case MakeupApplicationType::Eyes: return masks.eyeShadowMask;
-    case MakeupApplicationType::Lips: return masks.lipMask;
-    case MakeupApplicationType::Cheeks: return masks.blushMask;
-    case MakeupApplicationType::Face: return masks.faceMask;
-    default: return nullptr;
+        case MakeupApplicationType::Eyes: return masks.eyeShadowMask;
+        case MakeupApplicationType::Lips: return masks.lipMask;
+        case MakeupApplicationType::Cheeks: return masks.blushMask;
+        case MakeupApplicationType::Face: return masks.faceMask;
+        default: return nullptr;
     }
 }
 
@@ -96,7 +96,8 @@ void Level::MoveContainerToFace(float duration) {
 
 void Level::PoseWhenCameraArrives() {
     if (applyMakeupComplete) return;
-    if (!CameraPositionController::IsCameraOnPosition(cam->transform().Position(), CameraPositions::ApplyMakeup)) return;
+    if (!CameraPositionController::IsCameraOnPosition(cam->transform().Position(), CameraPositions::ApplyMakeup))
+        return;
 
     applyMakeupComplete = true;
     if (face) {

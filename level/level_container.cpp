@@ -161,15 +161,17 @@ void Level::SaveMakeUp(const std::string& cName, const engine::Color& makeUpCol,
     using Data = PlayerData;
     const Data::UserMadeMakeUp product{cName, makeUpCol, useGlitter, Data::SelectedLevelIdx()};
     switch (makeupApplicationType) {
-    case MakeupApplicationType::Eyes:
-        return Data::eyeShadowListSet(With(Data::eyeShadowListGet(), &Data::UserMadeEyeShadowList::eyeshadows, product));
-    case MakeupApplicationType::Lips:
-        return Data::lispStickListSet(With(LipsticksWithout(product.levelID), &Data::UserMadeLipstickList::lipsticks, product));
-    case MakeupApplicationType::Cheeks:
-        return Data::blushListSet(With(Data::blushListGet(), &Data::UserMadeBlushList::blushes, product));
-    case MakeupApplicationType::Face:
-        return Data::faceMaskListSet(With(Data::faceMaskListGet(), &Data::UserMadeFaceList::faceMasks, product));
-    case MakeupApplicationType::None: return;
+        case MakeupApplicationType::Eyes:
+            return Data::eyeShadowListSet(
+                With(Data::eyeShadowListGet(), &Data::UserMadeEyeShadowList::eyeshadows, product));
+        case MakeupApplicationType::Lips:
+            return Data::lispStickListSet(
+                With(LipsticksWithout(product.levelID), &Data::UserMadeLipstickList::lipsticks, product));
+        case MakeupApplicationType::Cheeks:
+            return Data::blushListSet(With(Data::blushListGet(), &Data::UserMadeBlushList::blushes, product));
+        case MakeupApplicationType::Face:
+            return Data::faceMaskListSet(With(Data::faceMaskListGet(), &Data::UserMadeFaceList::faceMasks, product));
+        case MakeupApplicationType::None: return;
     }
 }
 

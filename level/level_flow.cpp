@@ -88,11 +88,11 @@ void Level::OnFrame() {
     if (IsGamePaused()) return;
 
     switch (levelState()) {
-    case LevelState::AddIngredients: return IngredientInput();
-    case LevelState::Mix: return bowl->mixType == IngredientBowl::MixType::Tap ? MixingTap() : MixingStir();
-    case LevelState::Container: return PouringInput();
-    case LevelState::ApplyMakeup: return PoseWhenCameraArrives();
-    default: return;
+        case LevelState::AddIngredients: return IngredientInput();
+        case LevelState::Mix: return bowl->mixType == IngredientBowl::MixType::Tap ? MixingTap() : MixingStir();
+        case LevelState::Container: return PouringInput();
+        case LevelState::ApplyMakeup: return PoseWhenCameraArrives();
+        default: return;
     }
 }
 

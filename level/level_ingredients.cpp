@@ -62,20 +62,20 @@ engine::Ref<Ingredient> Level::Spawn(const IngredientSetup& setup, const engine:
 void Level::ReportMixingLevelStart() const {
     GameManager& manager = *GameManager::Instance();
     switch (levelType) {
-    case LevelType::Bonus: return manager.BonusLevelStarted();
-    case LevelType::Sponsor: return manager.VipLevelStarted();
-    default: return manager.RegularLevelStarted();
+        case LevelType::Bonus: return manager.BonusLevelStarted();
+        case LevelType::Sponsor: return manager.VipLevelStarted();
+        default: return manager.RegularLevelStarted();
     }
 }
 
 void Level::PlaceCorrectTool(const Ingredient& ingredient) {
     SetSnappedToControllerOnStart(false);
     switch (ingredient.bowlAction) {
-    case BowlAction::DropIn:
-    case BowlAction::Shake:
-    case BowlAction::Hold:
-    case BowlAction::Crush: return UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe, kFirstHintDelay);
-    default: return;
+        case BowlAction::DropIn:
+        case BowlAction::Shake:
+        case BowlAction::Hold:
+        case BowlAction::Crush: return UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe, kFirstHintDelay);
+        default: return;
     }
 }
 

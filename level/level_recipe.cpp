@@ -73,8 +73,8 @@ std::vector<std::vector<Level::IngredientSetup>> Level::ingredientSetupGroups() 
 std::vector<Level::IngredientGroupDataFull> Level::ingredientDataFull() const {
     std::vector<IngredientGroupDataFull> records;
     for (const std::vector<IngredientSetup>& group : ingredientSetupGroups()) {
-        records.push_back({ListExtension::Map(group, &IngredientSetup::ingredientType),
-                           ingredientGroupSettings.at(records.size())});
+        records.push_back(
+            {ListExtension::Map(group, &IngredientSetup::ingredientType), ingredientGroupSettings.at(records.size())});
     }
     return records;
 }

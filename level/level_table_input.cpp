@@ -7,13 +7,13 @@
 #include "core/framework/utilities/vector_extensions.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
-#include "level/table_pointer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "level/bowl/ingredient_bowl.h"
 #include "level/ingredient/ingredient.h"
+#include "level/table_pointer.h"
 #include "ui/screens/ingame/ui_ingame.h"
 
 namespace game {
@@ -111,10 +111,10 @@ void Level::IngredientInBowlStarted() {
 
     Ingredient& ingredient = *touchedIngredient;
     switch (ingredient.bowlAction) {
-    case BowlAction::Shake: return ShakeOverBowl(ingredient, hit);
-    case BowlAction::Hold: return HoldIngredientOverBowl(ingredient);
-    case BowlAction::DropIn: return DropInIngredient(ingredient);
-    default: return;
+        case BowlAction::Shake: return ShakeOverBowl(ingredient, hit);
+        case BowlAction::Hold: return HoldIngredientOverBowl(ingredient);
+        case BowlAction::DropIn: return DropInIngredient(ingredient);
+        default: return;
     }
 }
 

@@ -105,7 +105,8 @@ void IngredientBowl::StartMix(const Look& look) {
 void IngredientBowl::AddToMix(const Ingredient& first, const std::vector<const Look*>& looks) {
     Look mix = kResultLook.Read(Liquid());
     kBaseLook.Write(Liquid(), mix);
-    mix.diffuse = engine::Lerp(mix.diffuse, first.darkensColorBlend ? engine::kBlack : engine::kWhite, first.blendFactor);
+    mix.diffuse =
+        engine::Lerp(mix.diffuse, first.darkensColorBlend ? engine::kBlack : engine::kWhite, first.blendFactor);
     mix.glitter = std::ranges::any_of(looks, &Look::glitter);
     kResultLook.Write(Liquid(), mix);
 }

@@ -60,7 +60,8 @@ void IngredientMaterial::Splash() {
     level.bowl->AddIngredientMaterial(*this);
 
     const engine::Ref<engine::Object> splash = isSolid ? assets.bowlRTSplashSolid : assets.bowlRTSplashLiquid;
-    if (splash && !hasSplatted) engine::Destroy(engine::Instantiate(*splash, position, {}, level.object()), kSplashLife);
+    if (splash && !hasSplatted)
+        engine::Destroy(engine::Instantiate(*splash, position, {}, level.object()), kSplashLife);
     const engine::Ref<engine::Object> splat = isSolid ? assets.bowlColorSplatSolid : assets.bowlColorSplatLiquid;
     if (splat) engine::Instantiate(*splat, position, engine::FromEuler(turn), object());
 

@@ -12,10 +12,10 @@ namespace {
 
 std::string_view PoseTrigger(MakeupApplicationType type) {
     switch (type) {
-    case MakeupApplicationType::Lips: return "PoseLips";
-    case MakeupApplicationType::Eyes: return "ApplyEyeShadow";
-    case MakeupApplicationType::Face: return "ApplyFaceMask";
-    default: return "Pose";
+        case MakeupApplicationType::Lips: return "PoseLips";
+        case MakeupApplicationType::Eyes: return "ApplyEyeShadow";
+        case MakeupApplicationType::Face: return "ApplyFaceMask";
+        default: return "Pose";
     }
 }
 

@@ -65,7 +65,8 @@ void IngredientContainer::EnsureContent() {
     const engine::Ref<engine::Object> jar = object().FindChild("FluidJar");
     if (!contentRenderer && jar) contentRenderer = jar->GetComponent<engine::Renderer>();
     if (!contentRenderer) {
-        contentRenderer = engine::Instantiate(*MeshAssets::Instance().contentFluidJar, transform().Position(), {}, object());
+        contentRenderer =
+            engine::Instantiate(*MeshAssets::Instance().contentFluidJar, transform().Position(), {}, object());
     }
     contentRenderer->object().SetName("FluidJar");
 }

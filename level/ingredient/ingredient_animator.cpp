@@ -71,12 +71,13 @@ void IngredientAnimator::Animate(const AnimationSetting& animationSetting, float
     if (!anim || animationSetting.animName.empty()) return;
 
     switch (animationSetting.animationType) {
-    case AnimationType::CrossFade:
-        return anim->CrossFade(StateName(animationSetting), animationSetting.transitionToDuration, 0);
-    case AnimationType::Play: return anim->Play(StateName(animationSetting), value, 0);
-    case AnimationType::PlayFromStart: return anim->Play(StateName(animationSetting), 0, 0);
-    case AnimationType::SetFloat: return anim->SetFloat(animationSetting.animName, value);
-    case AnimationType::SetInt: return anim->SetInteger(animationSetting.animName, static_cast<int>(std::lround(value)));
+        case AnimationType::CrossFade:
+            return anim->CrossFade(StateName(animationSetting), animationSetting.transitionToDuration, 0);
+        case AnimationType::Play: return anim->Play(StateName(animationSetting), value, 0);
+        case AnimationType::PlayFromStart: return anim->Play(StateName(animationSetting), 0, 0);
+        case AnimationType::SetFloat: return anim->SetFloat(animationSetting.animName, value);
+        case AnimationType::SetInt:
+            return anim->SetInteger(animationSetting.animName, static_cast<int>(std::lround(value)));
     }
     engine::log::Error("Invalid animationSetting for animate! {}", static_cast<int>(animationSetting.animationType));
 }

@@ -30,7 +30,8 @@ void IngredientMaterialDropper::DropMaterial() {
 void IngredientMaterialDropper::Drop(const engine::RigidBody& original) const {
     const Level& level = *GameManager::CurrentLevel();
     const engine::Transform& pose = original.transform();
-    const engine::Ref<engine::RigidBody> body = engine::Instantiate(original, pose.Position(), pose.Rotation(), level.object());
+    const engine::Ref<engine::RigidBody> body =
+        engine::Instantiate(original, pose.Position(), pose.Rotation(), level.object());
     body->isKinematic = false;
     body->isInterpolated = true;
     body->velocity = DropVelocity();

@@ -24,6 +24,14 @@ public:
         while (Count() < count) Add(widgetTemplate);
     }
 
+    void Remove(int index) {
+        if (const engine::Ref<T> clone = clones.at(index)) {
+            clone->object().SetActive(false);  // Out of the layout now, though it lasts until the frame ends.
+            engine::Destroy(clone->object());
+        }
+        clones.erase(clones.begin() + index);
+    }
+
     void Clear() {
         while (!clones.empty()) RemoveLast();
     }
@@ -34,13 +42,7 @@ public:
     auto end() const { return clones.end(); }
 
 private:
-    void RemoveLast() {
-        if (const engine::Ref<T> clone = clones.back()) {
-            clone->object().SetActive(false);  // Out of the layout now, though it lasts until the frame ends.
-            engine::Destroy(clone->object());
-        }
-        clones.pop_back();
-    }
+    void RemoveLast() { Remove(Count() - 1); }
 
     std::vector<engine::Ref<T>> clones;
 };

@@ -3,6 +3,9 @@
 #include "engine/assets/type_registry.h"
 #include "ui/screens/avatar/avatar_element.h"
 #include "ui/screens/avatar/ui_avatar_select.h"
+#include "ui/screens/ingame/drag_hint.h"
+#include "ui/screens/ingame/ui_ingame.h"
+#include "ui/screens/ingame/ui_progress_dots.h"
 #include "ui/screens/level_end/ui_game_over.h"
 #include "ui/screens/main/sponsor_request_ui.h"
 #include "ui/screens/main/ui_main.h"
@@ -18,6 +21,7 @@ namespace game {
 
 void AddScreenTypes(engine::TypeRegistry& types) {
     types.Add<AvatarElement, UI_AvatarSelect>();
+    types.Add<DragHint, UI_Ingame, UI_ProgressDotElement, UI_ProgressDots>();
     types.Add<UI_GameOver>();
     types.Add<IgredientIconElement, SponsorRequestUI, UI_Main>();
     types.Add<UI_BonusLevelSelect, UI_SelectContainer, UI_SelectIngredient>();

@@ -40,10 +40,10 @@ bool IsPickerUp() {
 
 const char* ActionName(BowlAction action) {
     switch (action) {
-    case BowlAction::DropIn: return "Put in";
-    case BowlAction::Shake: return "Shake";
-    case BowlAction::Hold: return "Hold";
-    default: return "";
+        case BowlAction::DropIn: return "Put in";
+        case BowlAction::Shake: return "Shake";
+        case BowlAction::Hold: return "Hold";
+        default: return "";
     }
 }
 
@@ -236,7 +236,8 @@ void UI_Ingame::ShowFeedback(const std::string& text, std::string_view badge) {
     blenderProgressFeedbackAnim->Play("FeedbackBounce");
 
     RoutineHelper::StopRoutine(currentFeedbackRoutine);
-    currentFeedbackRoutine = RoutineHelper::For(this).DelayedCall(kFeedbackTime, [&feedback] { feedback.SetActive(false); });
+    currentFeedbackRoutine =
+        RoutineHelper::For(this).DelayedCall(kFeedbackTime, [&feedback] { feedback.SetActive(false); });
 }
 
 }  // namespace game

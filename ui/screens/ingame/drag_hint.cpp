@@ -1,0 +1,71 @@
+#include "ui/screens/ingame/drag_hint.h"
+
+#include "core/game/manager/game_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "level/bowl/ingredient_bowl.h"
+#include "level/container/ingredient_container.h"
+#include "level/ingredient/ingredient.h"
+#include "level/level.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+
+// Above the table, where a player would put a finger.
+const Vec3 kIngredientMiddle{0, 0.5f, 0};
+const Vec3 kBowlMouth{0, 1.2f, 0};
+
+constexpr float kPushLength = 2.5f;
+
+/// The way that a finger has to go, which is up the screen for a bowl that moves in depth.
+Vec3 PushDirection(const Level& level) {
+    const Vec3 offset = level.bowl->transform().Position() - level.ContainerPlace();
+    const engine::Vec2 bowl{offset.x, level.container->moveAxis == MoveAxis::Y ? offset.y : offset.z};
+    return {engine::Normalize(level.container->pourPos - bowl), 0};
+}
+
+}  // namespace
+
+void DragHint::Describe(engine::Schema<DragHint>& schema) {
+    schema.Field("hand", &DragHint::hand);
+    schema.Field("arrow", &DragHint::arrow);
+    schema.Field("from", &DragHint::from);
+    schema.Field("to", &DragHint::to);
+    schema.Field("travel", &DragHint::travel);
+}
+
+void DragHint::OnLateFrame() {
+    const Route route = RouteOnScreen();
+    hand->transform().SetPosition(engine::Lerp(route.from, route.to, travel));
+    const float angle = engine::SignedAngle({1, 0}, route.to - route.from);
+    arrow->transform().SetPositionAndRotation((route.from + route.to) / 2.0f, engine::FromEuler({0, 0, angle}));
+}
+
+DragHint::Route DragHint::RouteOnScreen() const {
+    const std::optional<Route> route = RouteOnTable();
+    if (!route) return {from->transform().Position(), to->transform().Position()};
+
+    const engine::Camera& camera = *GameManager::Instance()->cam;
+    const Vec3 flat{1, 1, 0};
+    return {camera.WorldToScreen(route->from) * flat, camera.WorldToScreen(route->to) * flat};
+}
+
+std::optional<DragHint::Route> DragHint::RouteOnTable() {
+    const engine::Ref<Level> level = GameManager::CurrentLevel();
+    if (!level || !level->bowl) return std::nullopt;
+
+    if (Level::levelState() == LevelState::Container) {
+        const Vec3 bowl = level->bowl->liquidMr->transform().Position();
+        return Route{bowl, bowl + PushDirection(*level) * kPushLength};
+    }
+    for (const engine::Ref<Ingredient>& ingredient : level->currentIngredients) {
+        if (!ingredient || ingredient->isCompleted()) continue;
+        if (ingredient == level->touchedIngredient) break;
+        return Route{ingredient->transform().Position() + kIngredientMiddle, level->BowlPlace() + kBowlMouth};
+    }
+    return std::nullopt;
+}
+
+}  // namespace game
