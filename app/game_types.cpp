@@ -3,6 +3,7 @@
 #include "core/core_types.h"
 #include "engine/assets/type_registry.h"
 #include "level/level_types.h"
+#include "level/stations/station_types.h"
 #include "ui/ui_types.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void AddGameTypes() {
     auto& types = engine::Service<engine::TypeRegistry>();
     AddCoreTypes(types);
     AddLevelTypes(types);
+    AddStationTypes(types);
     AddUiTypes(types);
 }
 

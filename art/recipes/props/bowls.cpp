@@ -1,6 +1,6 @@
 // The stirring bowl and the mortar. They share one hollow, so that one liquid fits both.
 
-#include "art/recipes/props/prop.h"
+#include "art/toolkit/props/prop.h"
 
 namespace art::toy {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/recipes/props/prop.h"
+#include "art/toolkit/props/prop.h"
 
 namespace art::toy {
 

@@ -1,7 +1,7 @@
 // What is poured and dropped. All of it is white, for the game to colour.
 
-#include "art/recipes/props/prop.h"
 #include "art/toolkit/mesh/sculpt.h"
+#include "art/toolkit/props/prop.h"
 
 namespace art::toy {
 namespace {

@@ -1,7 +1,7 @@
 // Ingredients that grow.
 
-#include "art/recipes/props/prop.h"
 #include "art/toolkit/mesh/sculpt.h"
+#include "art/toolkit/props/prop.h"
 
 namespace art::toy {
 namespace {

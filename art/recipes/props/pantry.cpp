@@ -1,8 +1,8 @@
 // Ingredients from the larder.
 
-#include "art/recipes/props/prop.h"
 #include "art/toolkit/mesh/sculpt.h"
 #include "art/toolkit/picture/lettering.h"
+#include "art/toolkit/props/prop.h"
 
 namespace art::toy {
 namespace {

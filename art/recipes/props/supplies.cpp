@@ -1,7 +1,7 @@
 // Ingredients from the craft drawer and the bathroom shelf.
 
-#include "art/recipes/props/prop.h"
 #include "art/toolkit/picture/lettering.h"
+#include "art/toolkit/props/prop.h"
 
 namespace art::toy {
 namespace {

@@ -1,6 +1,6 @@
 // What puts the makeup on. Each has its tip at the origin and its handle straight down.
 
-#include "art/recipes/props/prop.h"
+#include "art/toolkit/props/prop.h"
 
 namespace art::toy {
 namespace {

@@ -1,4 +1,4 @@
-#include "art/recipes/props/prop.h"
+#include "art/toolkit/props/prop.h"
 
 #include <stdexcept>
 

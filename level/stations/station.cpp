@@ -1,0 +1,63 @@
+#include "level/stations/station.h"
+
+#include "core/framework/routines/routine_helper.h"
+#include "core/game/catalogue/level_assets.h"
+#include "core/game/manager/game_state.h"
+#include "engine/device/input.h"
+#include "engine/gui/pointer.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/time.h"
+#include "level/level.h"
+
+namespace game::station {
+
+bool TakesInput() {
+    return GameState::isPlaying() && engine::time::FrameTime() > 0;
+}
+
+bool WasPressed() {
+    return engine::input::PointerWentDown() && !engine::IsPointerOverInterface();
+}
+
+engine::Ray PointerRay() {
+    return engine::Camera::Main()->ScreenRay(engine::input::PointerPosition());
+}
+
+bool IsGamified() {
+    return LevelAssets::CurrentFunnel().gamifiedLevels;
+}
+
+Level& LevelOf(const engine::Component& station) {
+    return *station.object().GetComponentInParents<Level>();
+}
+
+void HandBack(const engine::Component& station, Ingredient& ingredient) {
+    LevelOf(station).CompleteIngredientAndLerpItBackToStartPos(ingredient);
+}
+
+void SetVisible(const engine::Object& object, bool isVisible) {
+    for (const auto& renderer : object.GetComponentsInChildren<engine::Renderer>(engine::Search::IncludeInactive)) {
+        renderer->SetEnabled(isVisible);
+    }
+}
+
+engine::RoutineHandle MoveTo(engine::Component& owner, engine::Object& object, const engine::Vec3& position,
+                             float seconds, engine::Action onArrival, const engine::Curve& ease) {
+    const auto step = [moved = engine::Ref<engine::Object>(object), from = object.transform().Position(),
+                       position](float t) {
+        if (moved) moved->transform().SetPosition(engine::Lerp(from, position, t));
+    };
+    return RoutineHelper::For(&owner).Lerp(seconds, ease, step, std::move(onArrival));
+}
+
+engine::RoutineHandle TurnTo(engine::Component& owner, engine::Object& object, const engine::Quat& rotation,
+                             float seconds, engine::Action onArrival, const engine::Curve& ease) {
+    const auto step = [turned = engine::Ref<engine::Object>(object), from = object.transform().Rotation(),
+                       rotation](float t) {
+        if (turned) turned->transform().SetRotation(engine::Slerp(from, rotation, t));
+    };
+    return RoutineHelper::For(&owner).Lerp(seconds, ease, step, std::move(onArrival));
+}
+
+}  // namespace game::station
