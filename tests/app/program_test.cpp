@@ -52,9 +52,15 @@ bool ShowsCover(const Image& shot) {
     return ShareOf(logoOutline, shot, {0, 0.6f, 1, 0.35f}) > 0.05f && ShareOf(counter, shot, {0, 0, 1, 0.3f}) > 0.2f;
 }
 
+bool ShowsAvatarPicker(const Image& shot) {
+    const Color backdrop = Color::Hex(0xDFC0F8), acceptButton = Color::Hex(0x48D498);
+    return ShareOf(backdrop, shot, {0, 0, 1, 0.05f}) > 0.5f &&
+           ShareOf(acceptButton, shot, {0.2f, 0.08f, 0.6f, 0.1f}) > 0.1f;
+}
+
 bool ShowsKitchen(const Image& shot) {
-    const Color tiles = Color::Hex(0xFADCDC), counter = Color::Hex(0xA8EAD8);
-    return ShareOf(tiles, shot, {0, 0.85f, 1, 0.15f}) > 0.3f && ShareOf(counter, shot, {0, 0.55f, 1, 0.1f}) > 0.2f;
+    const Color card = Color::Hex(0xFFF8F0), counter = Color::Hex(0xA8EAD8);
+    return ShareOf(card, shot, {0, 0.55f, 1, 0.25f}) > 0.15f && ShareOf(counter, shot, {0, 0, 1, 0.4f}) > 0.2f;
 }
 
 auto IsOneLineWith(const std::string& text) {
@@ -83,11 +89,15 @@ protected:
 
 }  // namespace
 
-TEST_F(ProgramTest, ShowsTheCoverAndThenTheKitchen) {
+TEST_F(ProgramTest, ShowsTheCoverTheAvatarPickerAndThenTheKitchen) {
     RunningGame game(display, dataFolder);
     ASSERT_TRUE(game.ComesToShow(ShowsCover));
     EXPECT_EQ(game.Screenshot().Size(), IVec2(540, 960));
-    ASSERT_TRUE(game.ComesToShow([](const Image& shot) { return ShowsKitchen(shot) && !ShowsCover(shot); }));
+    ASSERT_TRUE(game.ComesToShow(ShowsAvatarPicker));
+    ASSERT_TRUE(game.ComesToShow([&game](const Image& shot) {
+        if (ShowsAvatarPicker(shot)) game.Click({0.5f, 0.125f});  // It takes no press until it has finished opening.
+        return ShowsKitchen(shot) && !ShowsCover(shot);
+    }));
 
     ExpectCleanExit(game);
     EXPECT_EQ(game.Program().Errors(), "");
