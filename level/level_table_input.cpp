@@ -78,10 +78,12 @@ void Level::DragIngredient() {
     dragDist += engine::Distance(pointer, std::exchange(startPos, pointer)) / engine::screen::Height();
 
     Vec3 hit;
+    Vec3 aim;
     if (!RayCastUtil::YPlaneRaycast(PointerRay(), hit)) return;
+    RayCastUtil::YPlaneRaycast(PointerRay(), aim, bowl->mouthHeight);
 
     const float radius = bowl->bowlRadius * (touchedIngredient->bowlAction == BowlAction::Shake ? 2 : 1);
-    if (DistanceOnTable(hit, BowlPlace()) < radius) return IngredientInBowlStarted();
+    if (DistanceOnTable(aim, BowlPlace()) < radius) return IngredientInBowlStarted();
 
     UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe);
     touchedIngredient->ToggleHold(false);

@@ -14,6 +14,7 @@
 #include "level/ingredient/ingredient_material_dropper.h"
 #include "level/ingredient/particle_controller.h"
 #include "level/level.h"
+#include "level/presentation/presentation_types.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void AddLevelTypes(engine::TypeRegistry& types) {
     types.Add<Ingredient, IngredientAnimator, IngredientMaterialDropper, ParticleController>();
     types.Add<IngredientBowl, IngredientMaterial, FreeStir>();
     types.Add<MakeupApplication, FaceCollider, LipCollider, ClientFace, ProductHolder, ToolTint>();
+    AddPresentationTypes(types);
 }
 
 }  // namespace game

@@ -47,6 +47,15 @@ Image Bubble() {
     });
 }
 
+/// A drop of liquid: shaded, so that it stands out against more of its own colour.
+Image Bead() {
+    return Image(32, 32).Paint([](Vec2 uv, Vec4& pixel) {
+        const Vec2 p = uv * 2.0f - 1.0f;
+        const float light = Lerp(1, 0.8f, SmoothStep(0.5f, 1.4f, Distance(p, Vec2(-0.3f, 0.35f))));
+        pixel = Vec4(Vec3(light), Coverage(Length(p) - 0.9f, 0.1f));
+    });
+}
+
 const Recipe kParticles("particles", [](const Output& out) {
     SavePicture(out, "sparkle", Glint());
     SavePicture(out, "dot", WhiteGlow(64, [](Vec2 p) { return SmoothStep(1, 0.1f, Length(p)); }));
@@ -61,6 +70,7 @@ const Recipe kParticles("particles", [](const Output& out) {
     SavePicture(out, "droplet", Pale(Drop(92), 56));
     SavePicture(out, "splat", Pale(Splat(), 14));
     SavePicture(out, "puff", Cloud());
+    SavePicture(out, "bead", Bead());
     SavePicture(out, "bubble", Bubble());
     SavePicture(out, "coin", Sticker(Coin, kPixels));
 });

@@ -79,7 +79,7 @@ Parts Pestle() {
 
 /// Lit as it is in a full bowl, and then lowered to the floor.
 Part Liquid(Parts shell) {
-    const Mesh disc = Surface(48, 10, [](float u, float v) { return Around(u) * (kLiquidRadius * (1 - v)); });
+    const Mesh disc = Surface(48, 14, [](float u, float v) { return Around(u) * (kLiquidRadius * (1 - v)); });
     shell.push_back({MappedFromAbove(disc, kLiquidRadius).Move(At({0, kLiquidFullY, 0})), {Shader::Liquid, 0.85f}});
     BakeLight(shell, kOnTable);
     Part liquid = shell.back();

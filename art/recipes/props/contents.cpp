@@ -6,14 +6,10 @@
 namespace art::toy {
 namespace {
 
-/// Falls from the origin to y = -1; uv.y runs with the flow.
+/// An open tube of radius 1 from the origin down to y = -1, which the Stream shader bends into shape. Its rings crowd
+/// towards the ends, which that rounds off.
 Mesh Stream() {
-    Mesh stream = Surface(12, 24, [](float u, float v) {
-        const float fallen = 1 - v;
-        const float ends = std::sqrt(Clamp01(std::min(v, fallen) * 14));
-        return Around(u) * (ends * (0.085f + 0.065f * Bell(fallen, 0.4f) + 0.04f * Bell(v, 0.14f))) - kUp * fallen;
-    });
-    return stream.MapUv([](const Vertex& v) { return Vec2(v.uv.x, 1 - v.uv.y); });
+    return Surface(12, 40, [](float u, float v) { return Around(u) - kUp * SmoothStep(1, 0, v); });
 }
 
 /// Radius 1, with its top at the origin.

@@ -20,19 +20,23 @@ Ingredient Crayon(Hex wax, Hex paper) {
     return {.parts = parts.Move(TurnY(32) * At({0, kRadius, -0.8f}) * TurnX(90)), .iconPitch = 62};
 }
 
-Part GlitterFill(const Profile& profile) {
+struct GlitterColors {
+    Hex bottom, top, paleFleck, darkFleck, star;
+};
+
+Part GlitterFill(const Profile& profile, const GlitterColors& colors) {
     Image flecks(256, 128);
-    flecks.Paint([](Vec2 uv, Vec4& pixel) {
+    flecks.Paint([&](Vec2 uv, Vec4& pixel) {
         const Vec2 grid = uv * Vec2(44, 22);
         const float facet = Hash(grid.x, grid.y);
         const Vec2 center = 0.3f + 0.4f * Vec2(Hash(grid.x + 99, grid.y), Hash(grid.x, grid.y + 99));
         const float fleck =
             Coverage(Distance(glm::fract(grid), center) - 0.08f - 0.26f * Square(Hash(grid.x + 7, grid.y + 7)), 0.08f);
-        const Vec3 ground = Lerp(Srgb(0xB858F0), Srgb(0xFF78CC), uv.y);
+        const Vec3 ground = Lerp(Srgb(colors.bottom), Srgb(colors.top), uv.y);
         pixel = Vec4(Lerp(ground,
                           facet > 0.6f   ? Srgb(0xFFFFFF)
-                          : facet > 0.3f ? Srgb(0xFFD8F8)
-                                         : Srgb(0x9038D8),
+                          : facet > 0.3f ? Srgb(colors.paleFleck)
+                                         : Srgb(colors.darkFleck),
                           fleck),
                      1);
     });
@@ -40,14 +44,14 @@ Part GlitterFill(const Profile& profile) {
     return {fill.Paint(Vec3(1.25f)), Textured(Shader::Painted, MakeTexture({}, flecks), 0.9f)};
 }
 
-Ingredient Glitter() {
+Ingredient Glitter(const GlitterColors& colors) {
     const Profile jar{{0, 0}, {0.36f, 0}, {0.52f, 0.06f}, {0.5f, 0.5f}, {0.33f, 0.8f}, {0.32f, 0.92f}};
     const Mesh hole = Ball({}, {0.04f, 0.015f, 0.04f}, 8);
     Mesh holes = Circled(hole.Moved(At({0, 1.178f, 0.16f}) * TurnX(17)), 6).Add(hole.Moved(At({0, 1.215f, 0})));
-    return {{GlitterFill(jar),
+    return {{GlitterFill(jar, colors),
              Metal(Lathe({{0.3f, 0.86f}, {0.38f, 0.86f}, {0.37f, 1.04f}, {0.25f, 1.18f}, {0, 1.22f}}, 28)),
              Matte(holes, 0x8C4420),
-             Glazed(PuffyStar(0.25f).Move(OnLathe(CutCorners(jar, 2), 0.44f) * At({0, 0, -0.02f})), 0xFFE878)},
+             Glazed(PuffyStar(0.25f).Move(OnLathe(CutCorners(jar, 2), 0.44f) * At({0, 0, -0.02f})), colors.star)},
             Vec3(0, 1.22f, 0)};
 }
 
@@ -115,7 +119,16 @@ Ingredient AloeTube() {
 const IngredientRecipe kCrayon("crayon", [] { return Crayon(0x8A5CF0, 0xC2A8FF); });
 const IngredientRecipe kRedCrayon("crayon_red", [] { return Crayon(0xF02A58, 0xFFA0B4); });
 const IngredientRecipe kTealCrayon("crayon_teal", [] { return Crayon(0x18B4CC, 0x98E8F0); });
-const IngredientRecipe kGlitter("glitter", Glitter);
+const IngredientRecipe kGlitter("glitter", [] { return Glitter({0xB858F0, 0xFF78CC, 0xFFD8F8, 0x9038D8, 0xFFE878}); });
+const IngredientRecipe kGoldGlitter("glitter_gold", [] {
+    return Glitter({0xF89C20, 0xFFD040, 0xFFF4B8, 0xD87410, kPink});
+});
+const IngredientRecipe kBlueGlitter("glitter_blue", [] {
+    return Glitter({0x4878F0, 0x50D0F8, 0xD0F4FF, 0x3050D0, 0xFFE878});
+});
+const IngredientRecipe kPearlGlitter("glitter_pearl", [] {
+    return Glitter({0xD0C0F4, 0xFFE0EC, 0xC8F4F0, 0xE898D0, kLilac});
+});
 const IngredientRecipe kRoseWater("rose_water", RoseWater);
 const IngredientRecipe kOil("orange_oil", Oil);
 const IngredientRecipe kAloe("aloe_tube", AloeTube);

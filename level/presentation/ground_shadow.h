@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+/// Keeps a shadow decal lying on the table under something that is lifted, and fades it with the height.
+class GroundShadow : public engine::Component {
+public:
+    static void Describe(engine::Schema<GroundShadow>& schema);
+
+private:
+    static constexpr int kFrameOrder = 100;  ///< After whatever moves the caster.
+
+    void OnCreated() override { restScale = transform().LocalScale(); }
+    void OnLateFrame() override;
+    int FrameOrder() const override { return kFrameOrder; }
+
+    engine::Ref<engine::Object> caster;
+    float groundY = 0;
+    float fadeHeight = 4;  ///< From here up there is no shadow.
+
+    engine::Vec3 restScale;
+};
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "level/presentation/pour_stream.h"
+
+#include "core/game/manager/game_manager.h"
+#include "engine/assets/describe.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/time.h"
+#include "level/container/ingredient_container.h"
+#include "level/level.h"
+#include "level/presentation/mix_surface.h"
+
+namespace game {
+namespace {
+
+constexpr float kStartSpeed = 2;
+constexpr float kGravity = 22;
+constexpr float kPlunge = 0.12f;  ///< It ends this far under the surface.
+
+float Fallen(float seconds) {
+    return (kStartSpeed + 0.5f * kGravity * seconds) * seconds;
+}
+
+}  // namespace
+
+void PourStream::Describe(engine::Schema<PourStream>& schema) {
+    schema.Field("look", &PourStream::look);
+    schema.Field("splash", &PourStream::splash);
+    schema.Field("isFlowing", &PourStream::isFlowing);
+    schema.Field("fillsContainer", &PourStream::fillsContainer);
+    schema.Field("radius", &PourStream::radius);
+    schema.Field("drift", &PourStream::drift);
+}
+
+void PourStream::OnLateFrame() {
+    const engine::Ref<MixSurface> mix = MixSurface::Current();
+    if (!mix) return;
+    Fall();
+
+    const float surface = fillsContainer
+                              ? GameManager::CurrentLevel()->container->contentRenderer->transform().Position().y
+                              : mix->WorldHeight();
+    const float drop = std::max(source.y - surface, 0.0f);
+    const float front = std::min(Fallen(frontAge), drop + kPlunge);
+    const float end = Fallen(endAge);
+
+    const engine::Ref<engine::Renderer> renderer = object().GetComponent<engine::Renderer>();
+    renderer->SetEnabled(end < front);
+    Land(source + drift * std::sqrt(drop) - engine::kUp * drop, end < front && front > drop);
+    if (end >= front) return;
+
+    transform().SetPositionAndRotation(source, {});
+    engine::Material& material = *renderer->OwnMaterial();
+    material.CopyValuesFrom(*look->SharedMaterial());
+    material.SetVector("_Span", {end, front, drop, radius});
+    material.SetVector("_Drift", {drift, 0});
+    splash->startColor = material.GetColor("_BaseColor").WithAlpha(1);
+}
+
+void PourStream::Fall() {
+    const float step = engine::time::FrameTime();
+    if (isFlowing && !wasFlowing) frontAge = endAge = 0;
+    wasFlowing = isFlowing;
+
+    frontAge += step;
+    if (isFlowing) {
+        source = object().Parent()->transform().Position();
+    } else {
+        endAge += step;
+    }
+}
+
+void PourStream::Land(const engine::Vec3& point, bool isLanding) const {
+    splash->isEmitting = isLanding;
+    if (!isLanding) return;
+    splash->transform().SetPositionAndRotation(point, {});
+    if (!fillsContainer) MixSurface::Current()->PourOnto(point);
+}
+
+}  // namespace game
