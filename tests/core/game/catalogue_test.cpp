@@ -4,6 +4,7 @@
 #include "core/game/player/player_data.h"
 #include "core/game/settings/color_styles.h"
 #include "core/game/settings/game_settings.h"
+#include "engine/base/strings.h"
 #include "engine/physics/mesh_collider.h"
 #include "sdk/local/local_sdk.h"
 #include "tests/support/world_test.h"
@@ -81,4 +82,14 @@ TEST_F(CatalogueTest, GeneratedChildrenFollowTheirMeshLists) {
     EXPECT_EQ(root.ChildCount(), 2);
     EXPECT_EQ(root.FindChild("Meshes")->ChildCount(), 1);
     EXPECT_TRUE(root.FindChild("Colliders/MeshCollider")->GetComponent<MeshCollider>());
+}
+
+TEST_F(CatalogueTest, TemplatesAreFoundByNameAndByWhatTheySuit) {
+    const std::vector<std::string> names = MeshAssets::GetIngredientNames();
+    EXPECT_EQ(MeshAssets::GetIngredientData("Crayon")->name, "Crayon");
+    EXPECT_EQ(MeshAssets::GetIngredientData("Nothing")->name, std::ranges::min(names, {}, ToLower));
+
+    const std::size_t all = MeshAssets::Instance().containers.size();
+    EXPECT_LT(MeshAssets::GetCompatibleContainers(MakeupApplicationType::Lips).size(), all);
+    EXPECT_EQ(MeshAssets::GetCompatibleContainers(MakeupApplicationType::None).size(), all);
 }
