@@ -168,7 +168,8 @@ TEST_F(LevelFlowTest, ATripAfterMixingEndsBeforeThePickerOpensAndTheLastIsSkippe
 }
 
 TEST_F(LevelFlowTest, DecliningTheThirdGroupDropsItAndItsDot) {
-    Start(R"("ingredientSetups": [{ "ingredientType": "Soot", "playerSelectsIngredient": true, "selectionGroupName": "Any" },
+    Start(
+        R"("ingredientSetups": [{ "ingredientType": "Soot", "playerSelectsIngredient": true, "selectionGroupName": "Any" },
         { "ingredientType": "Soot" }, { "ingredientType": "Salt", "playerSelectsIngredient": true, "selectionGroupName": "Any" }])");
     EXPECT_TRUE(level().currentIngredients.empty());
     ChooseIngredient({{0, "Berry"}});

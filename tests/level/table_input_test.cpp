@@ -128,7 +128,7 @@ TEST_F(TableInputTest, StirringCountsDistanceWhileThePiecesShrinkAway) {
     const Vec2 left{screen::Width() * 0.25f, screen::Height() * 0.5f};
     const Vec2 right = left + Vec2(screen::Width() * 0.5f, 0);
     Press(left);
-    for (const Vec2 end : {right, left, right, left}) MoveTo(end);
+    for (const Vec2& end : {right, left, right, left}) MoveTo(end);
     Step();
     EXPECT_NEAR(Liquid().GetFloat("_Progress"), 0.8f, 1e-3f);
     EXPECT_NEAR(piece->transform().LocalScale().x, 0.2f, 1e-3f);
@@ -152,7 +152,8 @@ TEST_F(TableInputTest, TheMortarCountsTapsThatAreNotOnTheInterface) {
 }
 
 TEST_F(TableInputTest, TheFirstGroupMakesTheMixAndLaterOnesOnlyShadeIt) {
-    Start(R"("ingredientSetups": [{ "ingredientType": "Salt" }, { "ingredientType": "Soot" }, { "ingredientType": "Berry" }])");
+    Start(
+        R"("ingredientSetups": [{ "ingredientType": "Salt" }, { "ingredientType": "Soot" }, { "ingredientType": "Berry" }])");
     const Ref<Object> dust = ingredient().object().FindChild("Dust");
     const Vec4 results[] = {{1, 1, 0, 1}, {0.5f, 0.5f, 0, 1}, {0.6f, 0.6f, 0.2f, 1}};
     for (int group = 0; group < 3; ++group) {
@@ -185,12 +186,12 @@ TEST_F(TableInputTest, TheBowlPoursOncePushedToTheContainerAndThenNeedsNoFinger)
     Release();
     RunFor(0.4f);
     EXPECT_FALSE(content.IsActive());
-    const int materials = Material::Count();
+    const int materials = Material::LiveCount();
     RunFor(1.5f);
     EXPECT_FALSE(IsNextShown());
     RunFor(0.5f);
     EXPECT_TRUE(IsNextShown());
-    EXPECT_LE(Material::Count(), materials);
+    EXPECT_LE(Material::LiveCount(), materials);
     EXPECT_TRUE(IsNear(content.transform().LocalPosition(), {0, 1.5f, 0}));
     EXPECT_EQ(level().container->contentRenderer->SharedMaterial()->GetColor("_BaseColor"), bowl().ResultColor());
     EXPECT_EQ(NextBtnController::instance()->object().GetComponentInChildren<Button>()->onClick.ListenerCount(), 1);

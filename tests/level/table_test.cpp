@@ -69,7 +69,8 @@ void TableTest::Load(std::string_view fields, std::string_view flags) {
     for (const auto& [name, contents] : kContent) AddFile(std::string(name) + ".json", contents);
     AddFile("Bare/Funnel.json", fmt::format(R"({{ "levels": [{{ "obj": "@Levels/Bare" }}], {} }})", flags));
     AddFile("Levels/Bare.json", fmt::format(R"({{ "extends": "LevelBases/Lips", "components": {{ "Level": {{
-        "containerName": "Jar", {} }} }} }})", fields));
+        "containerName": "Jar", {} }} }} }})",
+                                            fields));
 
     Restart();
     PlayerData::SetFirstPlaythrough(false);

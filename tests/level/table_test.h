@@ -8,9 +8,8 @@
 #include "tests/support/world_test.h"
 
 /// The real scene and screens, with one level of the test's own and a catalogue of bare boxes:
-///     ingredients  Berry (red) and Soot (darkens) drop in; Salt (glitters) and Oil (a liquid) are shaken; Syrup is held
-///     bowls        Bowl and Mortar
-///     containers   Jar and Tin, whose bowl starts 2 above where it pours
+///     ingredients  Berry (red) and Soot (darkens) drop in; Salt (glitters) and Oil (a liquid) are shaken; Syrup is
+///     held bowls        Bowl and Mortar containers   Jar and Tin, whose bowl starts 2 above where it pours
 class TableTest : public WorldTest {
 protected:
     /// `fields` are the level's, over those of a lipstick level; `flags` the funnel's. Neither has its braces.

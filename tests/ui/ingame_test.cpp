@@ -19,7 +19,9 @@ protected:
     }
 
     static Object& Part(std::string_view name) { return *UI_Ingame::Panel().object().FindDescendant(name); }
-    static float FillOf(std::string_view bar) { return Part(bar).FindChild("Fill")->GetComponent<Picture>()->FillAmount(); }
+    static float FillOf(std::string_view bar) {
+        return Part(bar).FindChild("Fill")->GetComponent<Picture>()->FillAmount();
+    }
 };
 
 TEST_F(IngameTest, AHintWaitsForItsDelayAndForTheFingerToRest) {
