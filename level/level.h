@@ -17,10 +17,13 @@ class Camera;
 
 namespace game {
 
+class BlenderController;
+class CrushController;
 class Ingredient;
 class IngredientBowl;
 class IngredientContainer;
 class MakeupApplication;
+class PlayerControllerCutting;
 
 /// The root of a level: its recipe and client, and the flow that takes the player from the first ingredient to the
 /// finished look. One is played at a time, so its state and events are static. Each job has a source file of its own.
@@ -132,11 +135,17 @@ public:
     engine::Ref<MakeupApplication> face;
     engine::Ref<MakeupApplication> makeupApplication;  ///< The same as `face`, once the level has started.
 
+    // The tool stations.
+    engine::Ref<BlenderController> blenderController;
+    engine::Ref<PlayerControllerCutting> cutController;
+    engine::Ref<CrushController> crushController;  ///< As authored; the others are made with the level.
+
     // The play so far.
     int currentIngredientSetupIdx = 0;  ///< The first setup of the current group.
     int currentIngredientSetupGroupIdx = 0;
     std::vector<engine::Ref<Ingredient>> currentIngredients;
     engine::Ref<Ingredient> touchedIngredient;
+    bool playingOtherAnimation = false;  ///< A station has the touched ingredient.
     bool movedBowlToContainer = false;
     float fillOverToContainerProgress = 0;
     std::shared_ptr<engine::Texture> faceAfterTexture;
@@ -191,10 +200,19 @@ private:
     void CreateNewIngredients();
     engine::Ref<Ingredient> Spawn(const IngredientSetup& setup, const engine::Object& point) const;
     void ReportMixingLevelStart() const;
-    void PlaceCorrectTool(const Ingredient& ingredient);
     void ClearTable();
     engine::Routine RemoveOldIngredientWhenNotAnimating();
     void CompletedAIngredient(Ingredient& ingredient);
+
+    // level_stations.cpp
+    /// The first ingredient of a group may go to its station by itself.
+    void PlaceCorrectTool(Ingredient& ingredient);
+    /// What every hand-off begins with. The table then takes no input until the ingredient is back.
+    void HandToStation(Ingredient& ingredient);
+    void CutIngredient(Ingredient& ingredient);
+    void MoveCutBoardInPlaceAndStartCut(Ingredient& ingredient);
+    void BlendIngredient(Ingredient& ingredient);
+    void CrushIngredient(Ingredient& ingredient);
 
     // level_table_input.cpp
     engine::Ray PointerRay() const;

@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr float kFirstHintDelay = 1.5f;
 constexpr float kLeavingTime = 2;  ///< For a finished ingredient to animate out.
 
 /// How far the template reaches below its own origin.
@@ -68,19 +67,9 @@ void Level::ReportMixingLevelStart() const {
     }
 }
 
-void Level::PlaceCorrectTool(const Ingredient& ingredient) {
-    SetSnappedToControllerOnStart(false);
-    switch (ingredient.bowlAction) {
-        case BowlAction::DropIn:
-        case BowlAction::Shake:
-        case BowlAction::Hold:
-        case BowlAction::Crush: return UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe, kFirstHintDelay);
-        default: return;
-    }
-}
-
 void Level::CompleteIngredientAndLerpItBackToStartPos(Ingredient& ingredient) {
     ingredient.object().SetActive(true);
+    playingOtherAnimation = false;
     toDisableOnNewIngredients.emplace_back(ingredient);
     LerpIngredientToStartPosition(ingredient);
     CompletedAIngredient(ingredient);

@@ -1,6 +1,9 @@
 // What a level is written with, and the groups that its ingredients form.
 
 #include "level/level.h"
+#include "level/stations/blender/blender_controller.h"
+#include "level/stations/blender/crush_controller.h"
+#include "level/stations/cutting/player_controller_cutting.h"
 
 #include "core/framework/utilities/list_extension.h"
 #include "engine/assets/describe.h"
@@ -41,6 +44,9 @@ void Level::Describe(engine::Schema<Level>& schema) {
     schema.Field("bowlShadow", &Level::bowlShadow);
     schema.Field("bowl", &Level::bowl);
     schema.Field("container", &Level::container);
+    schema.Field("blenderController", &Level::blenderController);
+    schema.Field("cutController", &Level::cutController);
+    schema.Field("crushController", &Level::crushController);
     schema.Field("face", &Level::face);
     schema.Field("makeupApplication", &Level::makeupApplication);
 

@@ -45,6 +45,10 @@ float Level::LiftAt(const Vec3& point) const {
 }
 
 void Level::IngredientInput() {
+    if (playingOtherAnimation) {
+        playingOtherAnimation = touchedIngredient && !touchedIngredient->isCompleted();
+        return;
+    }
     if (PointerWentDownOnTable()) PickIngredient();
     if (!touchedIngredient) return;
 
@@ -116,6 +120,9 @@ void Level::IngredientInBowlStarted() {
         case BowlAction::Shake: return ShakeOverBowl(ingredient, hit);
         case BowlAction::Hold: return HoldIngredientOverBowl(ingredient);
         case BowlAction::DropIn: return DropInIngredient(ingredient);
+        case BowlAction::Cutting: return CutIngredient(ingredient);
+        case BowlAction::Blend: return BlendIngredient(ingredient);
+        case BowlAction::Crush: return CrushIngredient(ingredient);
         default: return;
     }
 }

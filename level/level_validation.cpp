@@ -1,6 +1,9 @@
 // Building the table from the names that a level gives.
 
+#include "core/game/catalogue/level_assets.h"
 #include "level/level.h"
+#include "level/stations/blender/blender_controller.h"
+#include "level/stations/cutting/player_controller_cutting.h"
 
 #include "core/game/catalogue/mesh_assets_utility.h"
 #include "engine/base/log.h"
@@ -33,6 +36,13 @@ void Replace(engine::Ref<T>& piece, const T& original, const std::string& name, 
     piece->object().SetName(name);
 }
 
+/// Puts a fresh station in the place of any that the level has.
+template <class T>
+void ValidateTemplate(engine::Ref<T>& obj, const engine::Ref<T>& original, engine::Object& level) {
+    Cleanup(obj ? obj : level.GetComponentInChildren<T>());
+    obj = original ? engine::Instantiate(*original, level) : nullptr;
+}
+
 }  // namespace
 
 void Level::OnCreated() {
@@ -59,6 +69,8 @@ void Level::OnStart() {
 
 void Level::OnValueChanged() {
     if (!levelTypeMixing()) {
+        Cleanup(blenderController);
+        Cleanup(cutController);
         Cleanup(bowl);
         Cleanup(container);
         return;
@@ -69,6 +81,8 @@ void Level::OnValueChanged() {
     CustomSaveLoadBehaviour::OnValueChanged();
     ValidateBowl();
     if (NeedsBuilding(container, containerName, ingredientContainerPosition)) SetContainer(containerName);
+    ValidateTemplate(blenderController, LevelAssets::Instance().blenderController, object());
+    ValidateTemplate(cutController, LevelAssets::Instance().cutController, object());
     ValidateOffsidePosition();
 }
 

@@ -114,6 +114,7 @@ public:
     float meltAmount = 0;
     engine::Curve meltCurve;
     float cutStartYOffset = 0;
+    engine::Color cutSplashCol;
 
     const CatalogueRecords::IngredientData* ingredientData = nullptr;
     LevelRecords::IngredientSetup ingredientSetup;
@@ -159,7 +160,6 @@ private:
     std::vector<engine::Ref<engine::RigidBody>> rbs;
 
     // Nothing reads these.
-    engine::Color cutSplashCol;
     bool isPrimaryColor = false;
     engine::Vec2 animStepMoveDirection{0, -1};
     std::shared_ptr<engine::Material> material;

@@ -4,11 +4,12 @@
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/manager/game_state.h"
 #include "engine/device/input.h"
-#include "engine/gui/pointer.h"
+
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "level/level.h"
+#include "level/table_pointer.h"
 
 namespace game::station {
 
@@ -17,7 +18,7 @@ bool TakesInput() {
 }
 
 bool WasPressed() {
-    return engine::input::PointerWentDown() && !engine::IsPointerOverInterface();
+    return PointerWentDownOnTable();
 }
 
 engine::Ray PointerRay() {

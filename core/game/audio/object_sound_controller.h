@@ -17,10 +17,11 @@ public:
     void ApplyEyeShadow() {}
     void ApplyBlush();
 
+    bool isCollisionObject = false;
+
 private:
     void OnCollisionBegan(const engine::Collision& collision) override;
 
-    bool isCollisionObject = false;
     bool hasCollided = false;
 };
 

@@ -8,6 +8,8 @@
 #include "engine/base/strings.h"
 #include "engine/render/material.h"
 #include "level/level.h"
+#include "level/stations/blender/blender_controller.h"
+#include "level/stations/cutting/player_controller_cutting.h"
 #include "sdk/sdk.h"
 
 namespace game {
@@ -54,6 +56,9 @@ void LevelAssets::Describe(engine::Schema<LevelAssets>& schema) {
     schema.Field("faceMaskLevel", &LevelAssets::faceMaskLevel);
     schema.Field("blushLevel", &LevelAssets::blushLevel);
     schema.Field("eyeshadowLevel", &LevelAssets::eyeshadowLevel);
+    schema.Field("blenderController", &LevelAssets::blenderController);
+    schema.Field("cutController", &LevelAssets::cutController);
+    schema.Field("cutSplashFX", &LevelAssets::cutSplashFX);
     schema.Field("bowlRTSplashSolid", &LevelAssets::bowlRTSplashSolid);
     schema.Field("bowlRTSplashLiquid", &LevelAssets::bowlRTSplashLiquid);
     schema.Field("bowlColorSplatSolid", &LevelAssets::bowlColorSplatSolid);

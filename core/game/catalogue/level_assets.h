@@ -15,9 +15,11 @@ class Shader;
 
 namespace game {
 
+class BlenderController;
 class GameController;
 class LevelSegment;
 class LevelSequence;
+class PlayerControllerCutting;
 
 /// Every level, the A/B variants that put them in order, and the templates that are made around a level.
 class LevelAssets : public SingletonAssetCustom<LevelAssets> {
@@ -71,6 +73,11 @@ public:
     engine::Ref<Level> faceMaskLevel;
     engine::Ref<Level> blushLevel;
     engine::Ref<Level> eyeshadowLevel;
+
+    // The tool stations of a mixing level.
+    engine::Ref<BlenderController> blenderController;
+    engine::Ref<PlayerControllerCutting> cutController;
+    engine::Ref<engine::Object> cutSplashFX;
 
     // Effects where an ingredient hits the bowl.
     engine::Ref<engine::Object> bowlRTSplashSolid;

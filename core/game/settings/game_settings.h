@@ -32,7 +32,7 @@ public:
         CameraSetting GetCamSetting(CameraPositions camPos) const;
 
         float bowlRoationAmount = 160;        ///< Degrees.
-        engine::Vec3 inputOffset{0, 300, 0};  ///< Pixels from the finger to the tool it drags.
+        engine::Vec3 inputOffset{0, 300, 0};  ///< From the finger to the knife, in thirds of the screen's height.
         float delayBeforeUI = 0;              ///< After a loss.
         float delayBeforeWinUI = 0;
         float defaultTransitionDuration = 0;

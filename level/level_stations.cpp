@@ -1,0 +1,97 @@
+// Handing ingredients to the tool stations. Each gives its ingredient back through
+// CompleteIngredientAndLerpItBackToStartPos.
+
+#include "core/framework/routines/routine_helper.h"
+#include "core/game/catalogue/level_assets.h"
+#include "engine/base/log.h"
+#include "level/bowl/ingredient_bowl.h"
+#include "level/camera/camera_position_controller.h"
+#include "level/ingredient/ingredient.h"
+#include "level/level.h"
+#include "level/stations/blender/blender_controller.h"
+#include "level/stations/blender/crush_controller.h"
+#include "level/stations/cutting/player_controller_cutting.h"
+#include "level/stations/station.h"
+#include "ui/screens/ingame/ui_ingame.h"
+
+namespace game {
+namespace {
+
+constexpr float kFirstHintDelay = 1.5f;
+
+// Seconds, at a speed-up of 1.
+constexpr float kBowlAsideSeconds = 2;
+constexpr float kBoardDelay = 0.4f;
+constexpr float kBoardSlideSeconds = 0.8f;
+constexpr float kCutDelay = 0.2f;  ///< Into the board's slide.
+
+}  // namespace
+
+void Level::PlaceCorrectTool(Ingredient& ingredient) {
+    SetSnappedToControllerOnStart(false);
+    switch (ingredient.bowlAction) {
+        case BowlAction::Cutting:
+            MoveBowlToTheSide(kBowlAsideSeconds / LevelAssets::CurrentFunnel().mainToCuttingSpeedup);
+            CutIngredient(ingredient);
+            return SetSnappedToControllerOnStart(true);
+        case BowlAction::Blend:
+            BlendIngredient(ingredient);
+            UI_Ingame::OnNoCooldownForTutorial();
+            return SetSnappedToControllerOnStart(true);
+        case BowlAction::DropIn:
+        case BowlAction::Shake:
+        case BowlAction::Hold:
+        case BowlAction::Crush: return UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe, kFirstHintDelay);
+        default: return;
+    }
+}
+
+void Level::HandToStation(Ingredient& ingredient) {
+    touchedIngredient = ingredient;
+    ingredient.StopBlink();
+    UI_Ingame::OnStartRegular(ingredient);
+    playingOtherAnimation = true;
+}
+
+void Level::CutIngredient(Ingredient& ingredient) {
+    engine::log::Info("Cut Ingredient");
+    HandToStation(ingredient);
+    if (LevelAssets::CurrentFunnel().moreInterstitialLocations) {
+        engine::log::Error("ShowInter:: Level: CutIngredient: Show Interstitial -> next_tool");
+    }
+    MoveCutBoardInPlaceAndStartCut(ingredient);
+}
+
+void Level::MoveCutBoardInPlaceAndStartCut(Ingredient& ingredient) {
+    engine::log::Info("MoveCutBoardInPlaceAndStartCut Ingredient");
+    const float speedup = LevelAssets::CurrentFunnel().mainToCuttingSpeedup;
+    RoutineHelper::For(this).DelayedCall(kBoardDelay / speedup, [this, speedup] {
+        const engine::Vec3 place = BowlPlace() + engine::kUp * cutController->transform().Position().y;
+        station::MoveTo(*this, cutController->object(), place, kBoardSlideSeconds / speedup, {},
+                        engine::Curve::Linear());
+    });
+    RoutineHelper::For(&ingredient).DelayedCall((kBoardDelay + kCutDelay) / speedup, [this, &ingredient] {
+        cutController->Setup(ingredient);
+        cutController->StartCut(ingredient, *bowl);
+    });
+}
+
+void Level::BlendIngredient(Ingredient& ingredient) {
+    engine::log::Info("Blend Ingredient");
+    HandToStation(ingredient);
+    if (ingredient.ingredientIsGroup) {
+        blenderController->StartBlendMultiObject(ingredient);
+    } else {
+        blenderController->StartBlending(ingredient);
+    }
+    CameraPositionController::SetCameraPosition(CameraPositions::Blender);
+}
+
+void Level::CrushIngredient(Ingredient& ingredient) {
+    engine::log::Info("Cursh Ingredient");
+    HandToStation(ingredient);
+    crushController->StartCrush(ingredient);
+    CameraPositionController::SetCameraPosition(CameraPositions::Blender);
+}
+
+}  // namespace game
