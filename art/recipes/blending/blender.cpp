@@ -14,8 +14,8 @@ constexpr float kRimRadius = 1.08f;
 constexpr float kGlassThickness = 0.06f;
 constexpr float kSpoutReach = 0.2f;
 
-const Profile kHousingProfile{{0, 0.08f},    {0.95f, 0.08f},    {1.2f, 0.08f},     {1.2f, 0.3f}, {1.06f, 0.85f},
-                              {0.96f, 1.18f}, {0.7f, kBaseTop}, {0, kBaseTop}};
+const Profile kHousingProfile{{0, 0.08f},     {0.95f, 0.08f}, {1.2f, 0.08f},    {1.2f, 0.3f},
+                              {1.06f, 0.85f}, {0.96f, 1.18f}, {0.7f, kBaseTop}, {0, kBaseTop}};
 const Mat4 kDialPlace = OnLathe(kHousingProfile, 0.62f);
 
 float JugRadius(float y) {
@@ -58,8 +58,8 @@ Parts Dial() {
 
 Parts Jug() {
     Mesh trim = Drum(0.88f, kBaseTop - 0.02f, kFloor, 0.07f, 40);
-    trim.Add(Tube({{1.07f, 3.35f, 0}, {1.55f, 3.36f, 0}, {1.7f, 2.9f, 0}, {1.45f, 2.25f, 0}, {0.93f, 1.98f, 0}},
-                  0.115f, 24, 12));
+    trim.Add(Tube({{1.07f, 3.35f, 0}, {1.55f, 3.36f, 0}, {1.7f, 2.9f, 0}, {1.45f, 2.25f, 0}, {0.93f, 1.98f, 0}}, 0.115f,
+                  24, 12));
     for (const Vec3& root : {Vec3(1.1f, 3.35f, 0), Vec3(0.94f, 1.99f, 0)}) trim.Add(Ball(root, {0.07f, 0.18f, 0.18f}));
     for (int mark = 0; mark < 5; ++mark) {
         const float y = 2 + 0.3f * mark;
@@ -86,7 +86,7 @@ Parts Blades() {
 }
 
 Parts Lid() {
-    const Profile lid{{0, -0.08f},    {0.9f, -0.08f}, {0.97f, 0.02f}, {1.16f, 0.02f},
+    const Profile lid{{0, -0.08f},   {0.9f, -0.08f}, {0.97f, 0.02f}, {1.16f, 0.02f},
                       {1.16f, 0.2f}, {0.8f, 0.27f},  {0.4f, 0.34f},  {0, 0.35f}};
     Parts parts{Glazed(Lathe(lid, 48), kHousing), Metal(Drum(0.22f, 0.3f, 0.42f, 0.04f, 20))};
     return parts.Add(Glazed(PuffyHeart(0.3f).Move(At({0, 0.66f, 0})), kPink)).Move(At({0, kRim, 0}));

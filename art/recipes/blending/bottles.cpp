@@ -17,7 +17,7 @@ Painter Paper(Hex color) {
 }
 
 Ingredient Bottle(Hex drink, Hex ribbon, const Painter& label) {
-    const Profile filled{{0, 0},          {0.3f, 0},      {kRadius, 0.02f}, {kRadius, 0.2f},
+    const Profile filled{{0, 0},          {0.3f, 0},        {kRadius, 0.02f}, {kRadius, 0.2f},
                          {kRadius, 0.8f}, {kRadius, 0.98f}, {0.21f, 1.2f},    {0.19f, 1.36f}};
     const Profile neck{{0.19f, 1.34f}, {0.19f, 1.5f}, {0.25f, 1.52f}, {0.24f, kMouth}, {0.15f, kMouth}, {0.14f, 1.4f}};
     Parts parts{Glazed(Lathe(filled, 32), drink), Label(kRadius + 0.006f, kLabelBottom, kLabelTop, label)};

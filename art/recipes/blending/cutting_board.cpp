@@ -28,13 +28,18 @@ SharedTexture BoardTop() {
 /// The middle of its top is the origin.
 Model Board() {
     Mesh top = Slab(kBoardHalfSize, 0.55f, 0.07f, 8).Move(At({0, -kBoardHalfSize.y, 0}));
-    top.MapUv([](const Vertex& v) { return Vec2((v.position / kBoardHalfSize).x, v.position.z / kBoardHalfSize.z) / 2.0f + 0.5f; });
+    top.MapUv([](const Vertex& v) {
+        return Vec2((v.position / kBoardHalfSize).x, v.position.z / kBoardHalfSize.z) / 2.0f + 0.5f;
+    });
 
     Mesh trim = Frame({kBoardHalfSize.x, kBoardHalfSize.z}, 0.55f,
                       CutCorners({{-0.2f, -0.26f}, {0.07f, -0.26f}, {0.07f, -0.08f}, {-0.05f, -0.08f}}, 2), 8);
     const float left = -kBoardHalfSize.x;
-    trim.Add(Tube({{left, -0.16f, -0.5f}, {left - 0.4f, -0.16f, -0.42f}, {left - 0.5f, -0.16f, 0},
-                   {left - 0.4f, -0.16f, 0.42f}, {left, -0.16f, 0.5f}},
+    trim.Add(Tube({{left, -0.16f, -0.5f},
+                   {left - 0.4f, -0.16f, -0.42f},
+                   {left - 0.5f, -0.16f, 0},
+                   {left - 0.4f, -0.16f, 0.42f},
+                   {left, -0.16f, 0.5f}},
                   0.095f, 20, 10));
     Mesh feet;
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {

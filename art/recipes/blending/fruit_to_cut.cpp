@@ -32,7 +32,8 @@ Painter Striped(Hex ground, Hex stripe, int count, float halfWidth, float wavine
     const float pitch = 2 * kEdge / count;
     return Sheet(ground).Fill(Shape([=](Vec2 p) {
                                   const float wobble = Noise(p * 0.11f + 40.0f) - 0.5f;
-                                  return std::abs(Repeat(p.y + kEdge, pitch) - pitch / 2) - halfWidth + wobble * waviness;
+                                  return std::abs(Repeat(p.y + kEdge, pitch) - pitch / 2) - halfWidth +
+                                         wobble * waviness;
                               }),
                               stripe, 1, 2);
 }
@@ -117,10 +118,12 @@ WholeFruit DragonFruit() {
         const Vec3 normal(sphere.y, sphere.x, sphere.z);
         const Vec3 growth = Normalize(Normalize(kRight - normal * normal.x) + normal * 0.55f);
         if (normal.y < -0.75f) continue;  // It lies on that side.
-        scales.Add(LeafBlade(0.5f, 0.15f, -0.06f, 6)
-                       .Move(Compose(normal * Vec3(kHalfLength, kRadius, kRadius) * 0.95f, LookRotation(-growth, normal))));
+        scales.Add(
+            LeafBlade(0.5f, 0.15f, -0.06f, 6)
+                .Move(Compose(normal * Vec3(kHalfLength, kRadius, kRadius) * 0.95f, LookRotation(-growth, normal))));
     }
-    scales.Paint([](const Vertex& v) { return Lerp(Linear(0xF8388C), Linear(0x9CE458), SmoothStep(0.35f, 0.8f, v.uv.y)); });
+    scales.Paint(
+        [](const Vertex& v) { return Lerp(Linear(0xF8388C), Linear(0x9CE458), SmoothStep(0.35f, 0.8f, v.uv.y)); });
     return {.halfLength = kHalfLength,
             .radius = kRadius,
             .gloss = 0.65f,

@@ -49,7 +49,9 @@ Parts Apricot(int i) {
     Mesh fruit = Ball({}, {0.33f, 0.32f, 0.32f}, 28).Warp([](Vec3 p) {
         return p * (1 - 0.09f * Bell(p.x, 0.06f) * SmoothStep(-0.3f, 0.1f, p.y));
     });
-    fruit.Paint([](const Vertex& v) { return Lerp(Linear(0xFFB43C), Linear(0xFF7448), SmoothStep(0, 0.35f, v.position.x)) * 1.1f; });
+    fruit.Paint([](const Vertex& v) {
+        return Lerp(Linear(0xFFB43C), Linear(0xFF7448), SmoothStep(0, 0.35f, v.position.x)) * 1.1f;
+    });
     const Mesh leaf = LeafBlade(0.34f, 0.1f, 0.1f, 5).Move(At({0, 0.28f, 0}) * TurnY(100) * TurnX(30));
     return Parts{{fruit, kMatte}}.Add(Matte(leaf, kLeaf)).Move(TurnY(20 + i * 25.0f));
 }
@@ -75,7 +77,7 @@ Mesh Berry(Hex dark, Hex light) {
 }
 
 Serving InCup(Hex color, const Mesh& berry) {
-    const Profile cup{{0, 0},         {0.4f, 0},      {0.38f, 0.07f}, {0.7f, 0.2f}, {0.78f, 0.62f},
+    const Profile cup{{0, 0},        {0.4f, 0},      {0.38f, 0.07f}, {0.7f, 0.2f}, {0.78f, 0.62f},
                       {0.7f, 0.64f}, {0.64f, 0.28f}, {0.4f, 0.2f},   {0, 0.2f}};
     Parts dish{Glazed(Lathe(cup, 36), color)};
     dish.Add(Glazed(Ring(0.74f, 0.055f, 36).Move(At({0, 0.62f, 0})), kCream))

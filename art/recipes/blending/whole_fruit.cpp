@@ -14,7 +14,8 @@ Mesh Peel(const WholeFruit& fruit, float share) {
         return Around(u - std::floor(u)) * (girth * fruit.radius) +
                kUp * std::copysign(std::pow(std::abs(along), 2 / fruit.bluntness) * fruit.halfLength, along);
     });
-    peel.MapUv([&](const Vertex& v) { return Vec2(v.position.y / fruit.halfLength / 2 + 0.5f, std::abs(2 * v.uv.x - 1)); });
+    peel.MapUv(
+        [&](const Vertex& v) { return Vec2(v.position.y / fruit.halfLength / 2 + 0.5f, std::abs(2 * v.uv.x - 1)); });
     return peel.Move(TurnZ(-90));
 }
 
@@ -24,9 +25,10 @@ Image Icon(const WholeFruit& fruit, const Material& skin, const Material& flesh)
     const Mat4 leaning = At(Vec3(0.75f, -0.1f, -1.5f) * fruit.radius, 0.9f) * TurnY(100) * TurnZ(25);
     Parts parts{{Peel(fruit, 1), skin}};
     parts.Add(fruit.garnish).Move(TurnY(25));
-    parts.Add(Parts{{Peel(fruit, 0.5f).Warp([&](Vec3 p) { return p * Vec3(fruit.radius / fruit.halfLength, 1, 1); }), skin},
-                    {face, flesh}}
-                  .Move(leaning));
+    parts.Add(Parts{
+        {Peel(fruit, 0.5f).Warp([&](Vec3 p) { return p * Vec3(fruit.radius / fruit.halfLength, 1, 1); }), skin},
+        {face,
+         flesh}}.Move(leaning));
     Model model;
     model.Add("Fruit", parts);
     return RenderIcon(model);
@@ -46,10 +48,11 @@ void Bake(const Output& out, const std::string& name, const WholeFruit& fruit) {
     SaveModel(out, name, model);
     SaveTexture(out, *flesh.textures.at(kMainTexture));
     SavePicture(out, "icons/" + name, Icon(fruit, skin, flesh));
-    out.Write(name + "_material.json",
-              fmt::format(R"({{"type": "Material", "shader": "Fruit", "_MainTex": "{0}_skin", "_FleshTex": "{0}_flesh", )"
-                          R"("_Shape": [{1}, {2}, {3}], "_Gloss": {4}}})",
-                          out.ResourceName(name), fruit.halfLength, fruit.radius, fruit.bluntness, fruit.gloss));
+    out.Write(
+        name + "_material.json",
+        fmt::format(R"({{"type": "Material", "shader": "Fruit", "_MainTex": "{0}_skin", "_FleshTex": "{0}_flesh", )"
+                    R"("_Shape": [{1}, {2}, {3}], "_Gloss": {4}}})",
+                    out.ResourceName(name), fruit.halfLength, fruit.radius, fruit.bluntness, fruit.gloss));
 }
 
 }  // namespace

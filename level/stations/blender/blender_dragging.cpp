@@ -111,7 +111,8 @@ void BlenderController::SnapBackGrabbedObject() {
     const auto forget = [this, body] {
         std::erase_if(moveBackRoutines, [body](const SnapBack& snapBack) { return snapBack.body == body; });
     };
-    moveBackRoutines.push_back({body, station::MoveTo(*this, body->object(), grabbedObjStartPos, kSnapBackSeconds, forget)});
+    moveBackRoutines.push_back(
+        {body, station::MoveTo(*this, body->object(), grabbedObjStartPos, kSnapBackSeconds, forget)});
 }
 
 }  // namespace game

@@ -22,10 +22,11 @@ void BlenderMotor::Start(InsideBlender& jar) {
     isOn = true;
     blenderMixingRoutine.Stop();
     settlingRoutine.Stop();
-    blenderMixingRoutine = RoutineHelper::For(&jar).Lerp(kSpinSeconds, [&jar, spin = jar.mixing, sway = jar.isOn](float t) {
-        jar.mixing = engine::Lerp(spin, 1, t);
-        jar.isOn = engine::Lerp(sway, 1, t);
-    });
+    blenderMixingRoutine =
+        RoutineHelper::For(&jar).Lerp(kSpinSeconds, [&jar, spin = jar.mixing, sway = jar.isOn](float t) {
+            jar.mixing = engine::Lerp(spin, 1, t);
+            jar.isOn = engine::Lerp(sway, 1, t);
+        });
     StartBlendHaptic(jar);
     StartSound(jar);
 }
@@ -34,10 +35,11 @@ void BlenderMotor::Stop(InsideBlender& jar, const engine::Curve& settling) {
     isOn = false;
     blenderMixingRoutine.Stop();
     const RoutineStarter routines = RoutineHelper::For(&jar);
-    blenderMixingRoutine = routines.Lerp(
-        kSpinSeconds, [&jar, spin = jar.mixing](float t) { jar.mixing = engine::Lerp(spin, InsideBlender::kStopped, t); });
-    settlingRoutine =
-        routines.Lerp(kSettleSeconds, settling, [&jar, sway = jar.isOn](float t) { jar.isOn = engine::Lerp(sway, 0, t); });
+    blenderMixingRoutine = routines.Lerp(kSpinSeconds, [&jar, spin = jar.mixing](float t) {
+        jar.mixing = engine::Lerp(spin, InsideBlender::kStopped, t);
+    });
+    settlingRoutine = routines.Lerp(kSettleSeconds, settling,
+                                    [&jar, sway = jar.isOn](float t) { jar.isOn = engine::Lerp(sway, 0, t); });
     StopBlendHaptic();
     EndSound(jar);
 }

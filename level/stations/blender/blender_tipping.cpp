@@ -78,7 +78,8 @@ void BlenderController::TipContainerIntoBlender() {
     const float distance = engine::Length(offset);
     const float tilt = 1 - CurveManager::GetCurve("EaseOut").Evaluate(engine::Clamp01(distance));
     container->transform().SetPositionAndRotation(
-        opening + Shortened(offset, kLeash), engine::FromEuler({0, 0, -GameSettings::InGame().bowlRoationAmount * tilt}));
+        opening + Shortened(offset, kLeash),
+        engine::FromEuler({0, 0, -GameSettings::InGame().bowlRoationAmount * tilt}));
     if (distance < kEmptyingDistance || ArePiecesOut()) DropPiecesIntoBlender();
 }
 
@@ -111,7 +112,10 @@ void BlenderController::DropPiecesIntoBlender() {
         const Ref<engine::Object> emptied = container->object();
         station::MoveTo(
             *this, *emptied, emptied->transform().Position() + engine::kUp * kLeavingHeight, kLeavingSeconds,
-            [emptied] { if (emptied) station::SetVisible(*emptied, false); }, CurveManager::GetCurve("EaseOut"));
+            [emptied] {
+                if (emptied) station::SetVisible(*emptied, false);
+            },
+            CurveManager::GetCurve("EaseOut"));
     });
 }
 

@@ -119,7 +119,8 @@ void InsideBlender::Toss(engine::Object& piece, int strength) const {
     // The blades carry it round as well.
     const Vec3 fromAxis = piece.GetComponent<engine::Collider>()->WorldBounds().Center() - transform().Position();
     body->velocity += engine::Normalize(engine::Cross(engine::kUp, fromAxis)) * kSwirlSpeed;
-    for (int axis = 0; axis < 3; ++axis) body->angularVelocity[axis] = engine::random::Range(-kTumbleSpeed, kTumbleSpeed);
+    for (int axis = 0; axis < 3; ++axis)
+        body->angularVelocity[axis] = engine::random::Range(-kTumbleSpeed, kTumbleSpeed);
 }
 
 }  // namespace game

@@ -18,7 +18,8 @@ std::shared_ptr<engine::Material> JarColors::Add(const engine::Material& ingredi
 
 void JarColors::ShowProgress(float t) const {
     if (!blendToMat) return;
-    for (std::size_t i = 0; i < kNames.size(); ++i) blendToMat->SetColor(kNames[i], engine::Lerp(current[i], mixed[i], t));
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        blendToMat->SetColor(kNames[i], engine::Lerp(current[i], mixed[i], t));
 }
 
 }  // namespace game

@@ -53,7 +53,8 @@ void PlayerControllerCutting::CompleteCutting() {
     knifeCollider->SetEnabled(false);
     boardShadow->SetActive(false);
     station::MoveTo(*this, knife->object(), knife->transform().Position() - engine::kForward * kKnifeExitDistance,
-                    DeliverySeconds(kKnifeExitSeconds), [this] { station::SetVisible(knife->knifeMr->object(), false); });
+                    DeliverySeconds(kKnifeExitSeconds),
+                    [this] { station::SetVisible(knife->knifeMr->object(), false); });
 
     ParentPiecesToBoard();
     std::vector<Ref<Object>> pieces;
@@ -84,8 +85,9 @@ void PlayerControllerCutting::BoardEndAnimation(std::vector<Ref<Object>> bPieces
                                                               moveToblenderTime, rotateToBlenderTime);
     // It stays level for as long as it can, as the pieces only lie on it.
     const engine::Curve lateTurn({{0, 0}, {0.5f, 0}, {1, 1, 3, 3}});
-    station::TurnTo(*this, *cuttingBoardTransform, cuttingboardEndPosition->transform().Rotation(),
-                    DeliverySeconds(rotateToBlenderTime), [this] { ReleasePieces(); }, lateTurn);
+    station::TurnTo(
+        *this, *cuttingBoardTransform, cuttingboardEndPosition->transform().Rotation(),
+        DeliverySeconds(rotateToBlenderTime), [this] { ReleasePieces(); }, lateTurn);
 }
 
 void PlayerControllerCutting::ReleasePieces() {
@@ -119,7 +121,8 @@ void PlayerControllerCutting::Reset() {
     cutObject = oldCutObject;
 
     // Those that were cut again; the others have gone to the blender.
-    for (const auto& spent : cuttingBoardTransform->GetComponentsInChildren<Sliceable>(engine::Search::IncludeInactive)) {
+    for (const auto& spent :
+         cuttingBoardTransform->GetComponentsInChildren<Sliceable>(engine::Search::IncludeInactive)) {
         engine::Destroy(spent->object());
     }
     engine::DestroyComponent(cuttingBoard);

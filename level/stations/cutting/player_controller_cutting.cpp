@@ -85,7 +85,8 @@ void PlayerControllerCutting::BoundingBoxCheckAndPlace(engine::Collider& collide
     const Vec3 station = transform().Position();
     Vec3 place = collider.transform().Position();
 
-    const auto below = engine::physics::Raycast({place, -engine::kUp}, kRayLength, engine::LayerMask::Of({"Container"}));
+    const auto below =
+        engine::physics::Raycast({place, -engine::kUp}, kRayLength, engine::LayerMask::Of({"Container"}));
     if (below && below->collider->object().GetComponent<CuttingBoard>()) place.y += below->point.y - bounds.min.y;
 
     if (controlType == ControlType::Free) {
@@ -121,7 +122,8 @@ void PlayerControllerCutting::StartCut(Ingredient& ingredient, IngredientBowl&) 
 
 void PlayerControllerCutting::PlaceIngredient() {
     const float seconds = kArrivalSeconds / LevelAssets::CurrentFunnel().mainToCuttingSpeedup;
-    const auto hop = [this, from = ingredient->transform().Position(), to = cutObject->transform().Position()](float t) {
+    const auto hop = [this, from = ingredient->transform().Position(),
+                      to = cutObject->transform().Position()](float t) {
         const Vec3 below = engine::Lerp(from, to, engine::SmoothStep(0, 1, t));
         ingredient->transform().SetPosition(below + engine::kUp * (kHopHeight * 4 * t * (1 - t)));
     };
