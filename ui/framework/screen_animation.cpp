@@ -23,7 +23,7 @@ bool ScreenAnimation::Play(engine::Ref<engine::Animator> anim, std::string_view 
     if (!anim->object().IsActiveInTree()) return true;
 
     anim->SetEnabled(true);
-    anim->CrossFade(state, kTakeOverTime);
+    anim->CrossFade(state, anim->CurrentState().empty() ? 0 : kTakeOverTime);
     holdsCount = true;
     CanvasController::SetAnimationCount(CanvasController::AnimationCount() + 1);
     watch = anim->StartRoutine(ReleaseWhenStalled(anim, std::string(state)));

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "core/game/catalogue/mesh_assets.h"
+#include "core/game/manager/game_manager.h"
+#include "level/ingredient/ingredient.h"
+#include "level/level.h"
+#include "tests/ui/screens/screen_test.h"
+#include "ui/screens/pickers/ui_bonus_level_select.h"
+#include "ui/screens/pickers/ui_select_ingredient.h"
+
+using namespace engine;
+using namespace game;
+using namespace testing;
+using sdk::AdsMode;
+
+struct PickersTest : ScreenTest {
+    static constexpr std::string_view kIngredients = "BonusLevelSelect/Ingredients/Choices";
+    static constexpr std::string_view kContainers = "BonusLevelSelect/Containers/Choices";
+
+    /// Its first ingredient is the player's choice between kiwi and, for a video, honey.
+    void StartLevel() {
+        StartGame({R"({"ingredientSetups": [
+            {"ingredientType": "Crayon", "playerSelectsIngredient": true, "selectionGroupName": "Test"},
+            {"ingredientType": "Crayon"}, {"ingredientType": "Crayon"}
+        ]})"});
+        const auto kiwi = MeshAssets::GetIngredientData("Kiwi")->template_;
+        const auto honey = MeshAssets::GetIngredientData("Honey")->template_;
+        kiwi->isRVIngredient = false;
+        honey->isRVIngredient = true;
+        MeshAssets::Instance().ingredientGroups.push_back({"Test", {kiwi, honey}});
+
+        Click("Main/PlainStart");
+        ASSERT_TRUE(RunUntil([] { return IsShown("BonusLevelSelect"); }));
+        Settle();
+    }
+
+    static UI_BonusLevelSelect& Popup() { return *CanvasController::Instance()->GetPopup<UI_BonusLevelSelect>(); }
+};
+
+TEST_F(PickersTest, ARewardedIngredientNeedsAConnectionAndAWatchedVideo) {
+    StartLevel();
+    const auto tiles = ShownIn(kIngredients);
+    ASSERT_THAT(tiles, SizeIs(2));
+    EXPECT_FALSE(tiles[0]->Child(1).IsActive());
+    EXPECT_TRUE(tiles[1]->Child(1).IsActive());
+
+    for (const AdsMode mode : {AdsMode::Offline, AdsMode::Decline, AdsMode::Reward}) {
+        ASSERT_TRUE(IsShown("BonusLevelSelect"));
+        sdk::LocalAds().SetMode(mode);
+        Step();
+        Click(*tiles[1]);
+    }
+    EXPECT_FALSE(IsShown("BonusLevelSelect"));
+    EXPECT_EQ(GameManager::CurrentLevel()->ingredientSetups[0].ingredientType, "Honey");
+    EXPECT_THAT(Reports("rvImpression"), ElementsAre(HasSubstr("choose_ingredient")));
+    EXPECT_THAT(Reports("rvClicked"), SizeIs(2));
+    EXPECT_THAT(Reports("rvWatched"), ElementsAre(AllOf(HasSubstr("Honey"), HasSubstr(R"("lastMissionID":1)"))));
+}
+
+TEST_F(PickersTest, OnlyTheThirdStepCanBeDeclined) {
+    StartLevel();
+    EXPECT_NE(ShownIn("BonusLevelSelect/Ingredients").back()->Name(), "NoThanks");
+
+    Popup().SelectIngredient(2);
+    Settle();
+    EXPECT_THAT(ShownIn(kIngredients), SizeIs(2)) << "the earlier buttons are gone";
+    Click(*ShownIn("BonusLevelSelect/Ingredients").back());
+    EXPECT_THAT(GameManager::CurrentLevel()->ingredientGroupSettings, SizeIs(2));
+}
+
+TEST_F(PickersTest, AFreeContainerCanBeChosenOffline) {
+    sdk::LocalAds().SetMode(AdsMode::Offline);
+    StartLevel();
+    Click(*ShownIn(kIngredients)[0]);
+    GameManager::CurrentLevel()->containerName.clear();
+    Popup().SelectContainer();
+    Settle();
+
+    const auto containers = MeshAssets::GetCompatibleContainers(MakeupApplicationType::Lips);
+    const auto free = std::ranges::find(containers, false, &MeshAssets::MakeUpContainerData::isRVContainer);
+    ASSERT_THAT(ShownIn(kContainers), SizeIs(containers.size()));
+    Click(*ShownIn(kContainers).at(free - containers.begin()));
+    EXPECT_FALSE(IsShown("BonusLevelSelect"));
+    EXPECT_EQ(GameManager::CurrentLevel()->containerName, free->name);
+}
