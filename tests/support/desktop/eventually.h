@@ -3,9 +3,12 @@
 #include <chrono>
 #include <thread>
 
-/// Asks until `holds` does. The patience is for a crowded machine running sanitizers: only a failing test uses it up.
+/// For a crowded machine running sanitizers: only a failing test uses it up.
+inline constexpr std::chrono::seconds kPatience(120);
+
+/// Asks until `holds` does.
 template <class Condition>
-[[nodiscard]] bool Eventually(Condition holds, std::chrono::seconds patience = std::chrono::seconds(120)) {
+[[nodiscard]] bool Eventually(Condition holds, std::chrono::seconds patience = kPatience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!holds()) {
         if (std::chrono::steady_clock::now() > deadline) return false;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 
 #include "tests/support/desktop/eventually.h"
@@ -38,6 +39,10 @@ void Redirect(int stream, const std::string& path) {
 }
 
 }  // namespace
+
+std::string BuiltFile(std::string_view name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
 
 Process::Process(Words command, const Words& environment) {
     // Everything is made ahead: between fork and exec, a process that had threads must not allocate.
@@ -74,6 +79,6 @@ void Process::Signal(int signal) {
     if (IsRunning()) kill(id, signal);
 }
 
-std::optional<int> Process::Wait() {
-    return Eventually([this] { return !IsRunning(); }) ? exitCode : std::nullopt;
+std::optional<int> Process::Wait(std::chrono::seconds patience) {
+    return Eventually([this] { return !IsRunning(); }, patience) ? exitCode : std::nullopt;
 }

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/desktop/eventually.h"
 #include "tests/support/temporary_folder.h"
+
+/// The path of something in the build folder, beside the tests.
+std::string BuiltFile(std::string_view name);
 
 /// Another program, which ends with this object at the latest, and with the test even if that crashes.
 class Process {
@@ -24,7 +28,7 @@ public:
     bool IsRunning();
     void Signal(int signal);
     /// Its exit code, or 128 plus the signal that killed it; nothing if it will not end.
-    std::optional<int> Wait();
+    std::optional<int> Wait(std::chrono::seconds patience = kPatience);
 
 private:
     TemporaryFolder folder;

@@ -15,10 +15,6 @@ constexpr float kColorTolerance = 0.12f;
 constexpr int kSamplesAcross = 48;
 
 /// The program is built beside the tests.
-std::filesystem::path BuildFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
 Process::Words Joined(Process::Words first, const Process::Words& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
@@ -29,7 +25,7 @@ Process::Words Joined(Process::Words first, const Process::Words& second) {
 RunningGame::RunningGame(const VirtualDisplay& display, const std::string& dataFolder, const Process::Words& options,
                          const Process::Words& environment)
     : display(display),
-      program(Joined({BuildFolder() / "glow-kitchen", "--data-dir", dataFolder}, options),
+      program(Joined({BuiltFile("glow-kitchen"), "--data-dir", dataFolder}, options),
               Joined({display.Variable(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "ALSOFT_DRIVERS=none"}, environment)) {}
 
 const std::string& RunningGame::WindowId() {
@@ -60,7 +56,7 @@ testing::AssertionResult RunningGame::ComesToShow(const Look& look) {
     Image shot;
     if (Eventually([&] { return look(shot = Screenshot()); })) return testing::AssertionSuccess();
     const std::string file =
-        BuildFolder() / (testing::UnitTest::GetInstance()->current_test_info()->name() + std::string(".png"));
+        BuiltFile(testing::UnitTest::GetInstance()->current_test_info()->name() + std::string(".png"));
     shot.SavePng(file);
     return testing::AssertionFailure() << "it shows " << file << " instead\n" << program.Errors();
 }

@@ -70,7 +70,7 @@ bool AddAnIngredient(Player& player, Ref<Level> level) {
     if (waiting.empty()) return false;
 
     const Ref<Ingredient> chosen = player.PickFrom(waiting);
-    player.hand.Wait(kLookSeconds);
+    player.hand.Wait(2 * kLookSeconds);
     if (level && chosen && Grip(*chosen) && BowlMouth(*level)) Add(player, chosen, *Grip(*chosen), *BowlMouth(*level));
     return true;
 }

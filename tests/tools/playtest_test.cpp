@@ -1,0 +1,103 @@
+// The real game, played through by build/playtest.
+
+#include "core/game/catalogue/level_assets.h"
+#include "engine/data/data.h"
+#include "sdk/local/local_sdk.h"
+#include "tests/support/desktop/process.h"
+#include "tests/support/world_test.h"
+
+using engine::Data;
+using std::to_string;
+
+namespace {
+
+constexpr std::chrono::minutes kLongestRun(18);
+constexpr int kFunnelsPlayed = 2;  ///< Between them, they have every flag both ways.
+constexpr int kLegsOfALap = 4;
+
+/// Its line for each level. It must end without a fault or a stall.
+std::vector<Data> Play(Process::Words options) {
+    options.insert(options.begin(), BuiltFile("playtest"));
+    Process playtest(options, {"LP_NUM_THREADS=2"});
+    EXPECT_EQ(playtest.Wait(kLongestRun), 0) << playtest.Output() << playtest.Errors();
+
+    std::vector<Data> levels;
+    std::istringstream lines(playtest.Output());
+    for (std::string line; std::getline(lines, line);) levels.push_back(Data::Parse(line, "playtest"));
+    if (!levels.empty()) levels.pop_back();  // The summary.
+    return levels;
+}
+
+struct Leg {
+    int funnel;
+    std::string ads;
+    int number;
+};
+
+/// A lap of a funnel, in legs that can be played side by side.
+class LapTest : public WorldTest, public testing::WithParamInterface<Leg> {
+protected:
+    std::vector<Data> PlayLeg(Process::Words options) {
+        const Leg& leg = GetParam();
+        sdk::LocalRemote().Set("abTest", to_string(leg.funnel));
+        const int lap = game::LevelAssets::GetAmountOfLevels();
+        const int count = (lap + kLegsOfALap - 1) / kLegsOfALap;
+        options.insert(options.end(), {"--funnel", to_string(leg.funnel), "--ads", leg.ads, "--from",
+                                       to_string(leg.number * lap / kLegsOfALap), "--levels", to_string(count)});
+        std::vector<Data> levels = Play(options);
+        EXPECT_GE(std::ssize(levels), count);
+        return levels;
+    }
+};
+
+using MonkeyTest = LapTest;
+
+auto Legs(std::initializer_list<const char*> adsModes) {
+    std::vector<Leg> legs;
+    for (int funnel = 0; funnel < kFunnelsPlayed; ++funnel) {
+        for (const char* ads : adsModes) {
+            for (int number = 0; number < kLegsOfALap; ++number) legs.push_back({funnel, ads, number});
+        }
+    }
+    return testing::ValuesIn(legs);
+}
+
+void PrintTo(const Leg& leg, std::ostream* out) {
+    *out << "funnel" << leg.funnel << "_" << leg.ads << "_leg" << leg.number;
+}
+
+}  // namespace
+
+TEST_P(LapTest, GetsThrough) {
+    for (const Data& level : PlayLeg({})) {
+        if (GetParam().ads != "reward") continue;
+        EXPECT_EQ(level["result"].AsText(), "won") << level.ToJson();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Playtest, LapTest, Legs({"reward", "decline", "none", "offline"}));
+
+TEST_P(MonkeyTest, CannotBreakIt) {
+    PlayLeg({"--monkey", "600", "--seed", to_string(GetParam().number + 1)});
+}
+INSTANTIATE_TEST_SUITE_P(Playtest, MonkeyTest, Legs({"reward"}));
+
+TEST(PlaytestTest, TheSameSeedGivesTheSameGameWhetherPicturesAreTakenOrNot) {
+    const TemporaryFolder shots;
+    const Process::Words options{"--levels", "2", "--monkey", "300", "--seed", "5", "--size", "180x320"};
+    Process::Words withShots = options;
+    withShots.insert(withShots.end(), {"--shots", shots.Path()});
+    EXPECT_EQ(Data::List(Play(options)).ToJson(), Data::List(Play(withShots)).ToJson());
+}
+
+TEST(PlaytestTest, ItStallsWhereAPersonWouldAndSaysSo) {
+    const TemporaryFolder content;
+    content.Write("UI/NextButton.json",
+                  R"({"components": {"NextBtnController": {"nextBtn": "Button", "blocker": "Blocker"}},
+        "children": {"Blocker": {}, "Button": {"extends": "UI/Kit/NextButton",
+                                               "components": {"RectTransform": {"position": [9000, 0]}}}}})");
+    Process playtest({BuiltFile("playtest"), "--shots", content / "shots", "--size", "180x320"},
+                     {"GLOW_TRIAL_CONTENT=" + content.Path()});
+    EXPECT_EQ(playtest.Wait(kLongestRun), 1);
+    EXPECT_NE(playtest.Errors().find("stalled at Ingame-Container"), std::string::npos) << playtest.Errors();
+    EXPECT_FALSE(content.Read("shots/playtest-stall.png").empty());
+}
