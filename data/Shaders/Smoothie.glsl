@@ -56,8 +56,8 @@ void main() {
     vec3 albedo = mix(_ResultColorLinear.rgb, unblended, streaks);
 
     float whirlpool = isTop * _WobbleAmount * (1.0 - smoothstep(0.0, 0.6, radius));
-    float froth = mix(1.0 - smoothstep(0.03, 0.13, below), 0.3, isTop) + 0.45 * _WobbleAmount * smoothstep(0.6, 0.95, swirl);
-    albedo = mix(albedo, vec3(1.0), 0.3 * froth) * mix(vec3(1.0), Hue(albedo) * 0.55, whirlpool);
+    float froth = (1.0 - isTop) * (1.0 - smoothstep(0.03, 0.1, below)) + 0.3 * _WobbleAmount * smoothstep(0.7, 0.95, swirl);
+    albedo = mix(albedo, vec3(1.0), 0.25 * froth) * mix(vec3(1.0), Hue(albedo) * 0.55, whirlpool);
 
     vec2 slope = -place.xz * (whirlpool * 2.5 + 0.3 * _WobbleAmount * swirl);
     vec3 normal = normalize(mix(vNormal, vec3(slope.x, 1.0, slope.y), isTop));

@@ -26,21 +26,20 @@ float Fallen(float seconds) {
 void PourStream::Describe(engine::Schema<PourStream>& schema) {
     schema.Field("look", &PourStream::look);
     schema.Field("splash", &PourStream::splash);
+    schema.Field("drips", &PourStream::drips);
     schema.Field("isFlowing", &PourStream::isFlowing);
     schema.Field("fillsContainer", &PourStream::fillsContainer);
+    schema.Field("fixedSurface", &PourStream::fixedSurface);
     schema.Field("radius", &PourStream::radius);
     schema.Field("drift", &PourStream::drift);
 }
 
 void PourStream::OnLateFrame() {
-    const engine::Ref<MixSurface> mix = MixSurface::Current();
-    if (!mix) return;
+    if (!MixSurface::Current()) return;
+    if (drips) isFlowing = drips->isEmitting;
     Fall();
 
-    const float surface = fillsContainer
-                              ? GameManager::CurrentLevel()->container->contentRenderer->transform().Position().y
-                              : mix->WorldHeight();
-    const float drop = std::max(source.y - surface, 0.0f);
+    const float drop = std::max(source.y - SurfaceHeight(), 0.0f);
     const float front = std::min(Fallen(frontAge), drop + kPlunge);
     const float end = Fallen(endAge);
 
@@ -52,9 +51,16 @@ void PourStream::OnLateFrame() {
     transform().SetPositionAndRotation(source, {});
     engine::Material& material = *renderer->OwnMaterial();
     material.CopyValuesFrom(*look->SharedMaterial());
+    if (drips) material.SetColor("_BaseColor", drips->startColor);
     material.SetVector("_Span", {end, front, drop, radius});
     material.SetVector("_Drift", {drift, 0});
     splash->startColor = material.GetColor("_BaseColor").WithAlpha(1);
+}
+
+float PourStream::SurfaceHeight() const {
+    if (fixedSurface >= 0) return fixedSurface;
+    if (fillsContainer) return GameManager::CurrentLevel()->container->contentRenderer->transform().Position().y;
+    return MixSurface::Current()->WorldHeight();
 }
 
 void PourStream::Fall() {
@@ -74,7 +80,7 @@ void PourStream::Land(const engine::Vec3& point, bool isLanding) const {
     splash->isEmitting = isLanding;
     if (!isLanding) return;
     splash->transform().SetPositionAndRotation(point, {});
-    if (!fillsContainer) MixSurface::Current()->PourOnto(point);
+    if (!fillsContainer && fixedSurface < 0) MixSurface::Current()->PourOnto(point);
 }
 
 }  // namespace game

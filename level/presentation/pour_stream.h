@@ -18,13 +18,16 @@ public:
 private:
     void OnLateFrame() override;
 
+    float SurfaceHeight() const;
     void Fall();
     void Land(const engine::Vec3& point, bool isLanding) const;
 
     engine::Ref<engine::Renderer> look;  ///< Its material says what is poured.
     engine::Ref<engine::ParticleSystem> splash;
+    engine::Ref<engine::ParticleSystem> drips;  ///< If set, it flows while this emits, and in this one's colour.
     bool isFlowing = false;
     bool fillsContainer = false;
+    float fixedSurface = -1;  ///< If not negative, the height at which it ends in something else.
     float radius = 0.1f;
     engine::Vec3 drift;  ///< How far it is thrown sideways by the time it has fallen one unit.
 

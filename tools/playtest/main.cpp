@@ -39,7 +39,7 @@ void PlayOneLevel(Player& player, const Options& options) {
             Monkey(player, options.monkeyFrames);
             sdk::LocalAds().SetMode(options.ads);
             player.habits.clear();
-        } else if (!UseScreens(player) && !WorkAtTable(player)) {
+        } else if (!UseScreens(player) && !UseBlender(player) && !UseKnife(player) && !WorkAtTable(player)) {
             player.hand.Wait(kGlanceSeconds);
         }
     }

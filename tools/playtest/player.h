@@ -30,6 +30,8 @@ struct Player {
 
 bool UseScreens(Player& player);
 bool WorkAtTable(Player& player);
+bool UseBlender(Player& player);
+bool UseKnife(Player& player);
 
 /// Random presses, drags, pauses and changes of connection, for about that many frames.
 void Monkey(Player& player, int frames);

@@ -41,8 +41,11 @@ Vec3 DrawOutSpout(Vec3 p) {
 Parts Base() {
     Mesh trim = Ring(1.17f, 0.075f, 48).Move(At({0, 0.16f, 0}));
     trim.Add(Circled(Ball({0.62f, 0.06f, 0.62f}, {0.18f, 0.07f, 0.18f}, 10), 4));
+    trim.Add(Drum(0.62f, kBaseTop - 0.05f, kBaseTop + 0.04f, 0.03f));
     Parts parts{Glazed(Lathe(kHousingProfile, 48), kHousing), Glazed(trim, kCream),
                 Metal(Ring(0.34f, 0.035f).Move(kDialPlace * Upright()))};
+    parts.Add(Metal(
+        Mould(ScallopOutline(8, 0.2f), {{0.26f, kBaseTop}, {0.26f, kBaseTop + 0.16f}, {0, kBaseTop + 0.16f}}, 32)));
     for (const float side : {-1.0f, 1.0f}) {
         const Mat4 place = OnLathe(kHousingProfile, 0.62f, 0.5f + side * 0.095f);
         parts.Add(Glazed(PuffyHeart(0.15f).Move(place), side < 0 ? kMint : kPink));
@@ -71,9 +74,9 @@ Parts Jug() {
     Mesh glass = Lathe(JugWall(0, kFloor, kRim), 56, 0);
     glass.Add(Lathe(JugWall(kGlassThickness, kRim, kFloor), 56, 0)).Warp(DrawOutSpout);
     return Parts{Glazed(trim, kCream)}
-        .Add(Glazed(rim, 0xE2F6FF))
+        .Add(Glazed(rim, 0xBCE6FF))
         .Add(Metal(Ring(0.85f, 0.045f, 40).Move(At({0, kFloor, 0}))))
-        .Add(Glass(glass));
+        .Add(Glass(glass, 0xA8DCFA));
 }
 
 Parts Blades() {
@@ -104,17 +107,17 @@ Model Blender() {
     const Vec3 lip(-kRimRadius - kSpoutReach, kRim, 0);
     const Vec3 heel(kGlassThickness - kFloorRadius, kFloor, 0);
 
+    // The jug and the lid come off, so each is lit by itself.
+    const auto lit = [](Parts parts, const Lighting& lighting) {
+        BakeLight(parts, lighting);
+        return parts;
+    };
     Model model;
-    model.Add("Housing", Base());
-    model.Add("Dial", Dial(), TransformPoint(kDialPlace, {}), "Housing");
-    model.Add("Jug", Jug(), lip, "Housing");
+    model.Add("Housing", lit(Base(), kOnTable));
+    model.Add("Dial", lit(Dial(), kInHand), TransformPoint(kDialPlace, {}), "Housing");
+    model.Add("Lid", lit(Lid(), kInHand), {0, kRim, 0}, "Housing");
+    model.Add("Jug", lit(Jug(), kInHand), lip, "Housing");
     model.Add("Blades", Blades(), {0, kFloor, 0}, "Jug");
-    BakeLight(model, kOnTable);
-
-    // These come and go, so they shade nothing else.
-    Parts lid = Lid();
-    BakeLight(lid, kInHand);
-    model.Add("Lid", lid, {0, kRim, 0}, "Housing");
     model.Add("Contents", {Contents()}, heel, "Jug");
     model.Add("Shadow", {BakeFloorShadow(Base())});
     return model;

@@ -5,17 +5,17 @@
 namespace art::toy {
 namespace {
 
-/// Nodes Dish, Piece1, Piece2... and Shadow. Each piece is lit by itself, as it will leave the others.
+/// Nodes Body, with Piece1, Piece2... below it, and Shadow. Each piece is lit by itself, as it will leave the others.
 struct Serving {
     explicit Serving(Parts dish) {
         BakeLight(dish, kOnTable);
-        model.Add("Dish", dish);
+        model.Add("Body", dish);
         model.Add("Shadow", {BakeFloorShadow(dish)});
     }
 
     void Add(Parts piece, const Vec3& pivot) {
         BakeLight(piece, {.detail = 48});
-        model.Add("Piece" + std::to_string(++count), piece, pivot);
+        model.Add("Piece" + std::to_string(++count), piece, pivot, "Body");
     }
 
     void Save(const Output& out, const std::string& name) const {
@@ -66,12 +66,12 @@ Parts BananaSlice(int i) {
 }
 
 Mesh Berry(Hex dark, Hex light) {
-    constexpr int kDrupelets = 20;
+    constexpr int kDrupelets = 16;
     Mesh berry = Ball({}, Vec3(0.15f), 6).Paint(Linear(dark));
     for (int i = 0; i < kDrupelets; ++i) {
         const Vec3 out = Fibonacci(i, kDrupelets);
         const Vec3 place = out * Vec3(0.135f - 0.025f * out.y, 0.16f, 0.135f - 0.025f * out.y);
-        berry.Add(Ball(place, Vec3(0.078f), 7).Paint(Lerp(Linear(dark), Linear(light), Hash(i)) * 1.2f));
+        berry.Add(Ball(place, Vec3(0.086f), 6).Paint(Lerp(Linear(dark), Linear(light), Hash(i)) * 1.2f));
     }
     return berry;
 }
@@ -88,7 +88,8 @@ Serving InCup(Hex color, const Mesh& berry) {
         const Mat4 tumble = TurnY(360 * Hash(serving.count)) * TurnX(50 * Hash(serving.count + 20));
         serving.Add({{berry.Moved(At(place) * tumble), kGlaze}}, place);
     };
-    for (int i = 0; i < 6; ++i) add(Around(i / 6.0f) * 0.41f + kUp * 0.48f);
+    add(kUp * 0.44f);
+    for (int i = 0; i < 6; ++i) add(Around(i / 6.0f) * 0.42f + kUp * 0.5f);
     for (int i = 0; i < 3; ++i) add(Around(i / 3.0f + 0.08f) * 0.24f + kUp * 0.8f);
     return serving;
 }

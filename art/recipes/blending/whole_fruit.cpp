@@ -42,9 +42,7 @@ void Bake(const Output& out, const std::string& name, const WholeFruit& fruit) {
     Model model;
     model.Add("Fruit", whole);
     model.Add("Garnish", fruit.garnish);
-    Part shadow = BakeFloorShadow(whole.Moved(At(kUp * fruit.radius)));
-    shadow.mesh.Move(At(kUp * -fruit.radius));
-    model.Add("Shadow", {shadow});
+    model.Add("Shadow", {BakeFloorShadow(whole.Moved(At(kUp * fruit.radius)))});
     SaveModel(out, name, model);
     SaveTexture(out, *flesh.textures.at(kMainTexture));
     SavePicture(out, "icons/" + name, Icon(fruit, skin, flesh));

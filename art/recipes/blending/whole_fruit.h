@@ -16,7 +16,7 @@ struct WholeFruit {
     Parts garnish;
 };
 
-/// Bakes "NAME" (nodes Fruit, Garnish and Shadow, round the fruit's middle), "NAME_material" and "icons/NAME".
+/// Bakes "NAME" (nodes Fruit and Garnish, round the origin, and Shadow), "NAME_material" and "icons/NAME".
 struct WholeFruitRecipe : Recipe {
     WholeFruitRecipe(const std::string& name, std::function<WholeFruit()> build);
 };

@@ -112,7 +112,7 @@ bool WorkAtTable(Player& player) {
     const Ref<Level> level = game::GameManager::CurrentLevel();
     if (!level || !level->levelTypeMixing() || Level::IsGamePaused()) return false;
     switch (Level::levelState()) {
-        case LevelState::AddIngredients: return AddAnIngredient(player, level);
+        case LevelState::AddIngredients: return !level->playingOtherAnimation && AddAnIngredient(player, level);
         case LevelState::Mix: return Mix(player, *level);
         case LevelState::Container: return Pour(player, level);
         default: return false;
