@@ -57,6 +57,12 @@ Image Polaroid() {
     return painter.Picture();
 }
 
+/// Goes over the hard edge of a tilted photo.
+Image PhotoRim() {
+    const Shape window = Box({0, 0}, {50, 50}, 14);
+    return Painter({128, 128}).Fill(window.Grown(10) - window, kPaper).Picture();
+}
+
 Image Tape() {
     const Shape stripes([](Vec2 p) { return std::abs(Repeat(p.x + p.y, 40) - 20) - 8; });
     Painter painter({240, 80});
@@ -91,6 +97,7 @@ const Recipe kPanels("panels", [](const Output& out) {
     SavePicture(out, "pill", Card(Pill({0, 4}, {66, 46}), {160, 128}), SlicedAcross(68));
     SavePicture(out, "speech_bubble", SpeechBubble(), {.border = {152, 140, 84, 88}});
     SavePicture(out, "polaroid", Polaroid());
+    SavePicture(out, "photo_rim", PhotoRim(), {.border = {40, 40, 40, 40}});
     SavePicture(out, "tape", Tape());
 });
 

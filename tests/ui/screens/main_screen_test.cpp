@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/manager/game_manager.h"
 #include "core/game/settings/color_styles.h"
@@ -115,6 +116,19 @@ TEST_F(MainScreenTest, AtTheLastRankTheBarIsFullAndTheOtherChecksStillRun) {
     EXPECT_EQ(PlayerData::PlayerRankIdx(), kLastRank);
     EXPECT_EQ(PlayerData::SelectedLevelIdx(), 1);
     EXPECT_EQ(BarFill(), 1);
+}
+
+TEST_F(MainScreenTest, TheNextNewIngredientFillsUpBetweenTwoUnlocks) {
+    StartGame(std::vector(8, kRegular));
+    EXPECT_FALSE(IsShown("Main/Unlock"));
+
+    LevelAssets::CurrentFunnel().levels[3].ingredientToUnlockWithLevel = "Kiwi";
+    LevelAssets::CurrentFunnel().levels[7].ingredientToUnlockWithLevel = "Honey";
+    PlayerData::SetTotalLevelIdx(5);
+    Reopen();
+    RunFor(2);
+    EXPECT_EQ(TextOf("Main/Unlock"), "50%");
+    EXPECT_EQ(Find("Main/Unlock/Colours").GetComponent<Picture>()->FillAmount(), 0.5f);
 }
 
 TEST_F(MainScreenTest, CountersRollQuicklyUpAndSlowlyDown) {
