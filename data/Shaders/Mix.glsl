@@ -46,6 +46,7 @@ uniform vec4 _Ripple;  // Where something fell in, and how many seconds ago.
 uniform vec4 _Inflow;  // Where a stream lands, and how strongly.
 
 const vec3 kCream = vec3(1.0, 0.9, 0.92);
+const float kStep = 0.01;
 const float kLiquidBorder = 0.13;
 const float kPasteBorder = 0.25;
 
@@ -62,6 +63,14 @@ Paint Mixed(Paint under, vec4 color, vec3 finish, float share) {
 vec2 Turned(vec2 p, float angle) {
     vec2 axis = vec2(cos(angle), sin(angle));
     return mat2(axis.x, axis.y, -axis.y, axis.x) * p;
+}
+
+// For each slot, how far within its dollop a point lies; negative outside.
+vec3 Inside(vec2 uv) { return _Spread.rgb - 2.0 * texture(_DollopTex, uv).rgb - 0.03; }
+
+float Mound(vec3 inside, vec3 bulk) {
+    vec3 heights = smoothstep(-0.06, 0.4, inside) * bulk;
+    return max(heights.r, max(heights.g, heights.b));
 }
 
 // The slope of the rings round a fallen piece and round a stream.
@@ -85,7 +94,7 @@ void main() {
     float winding = _Motion.z - blend * 9.0 * (1.0 - sqrt(reach));
     vec2 wound = Turned(vDisc, winding) * 0.5 + 0.5;
     vec3 lump = texture(_LumpTex, wound).rgb - 0.5;
-    vec3 inside = _Spread.rgb - 2.0 * texture(_DollopTex, wound).rgb - 0.03;
+    vec3 inside = Inside(wound);
     vec3 glittery = vec3(_UseGlitterR, _UseGlitterG, _UseGlitterB);
     vec3 cover = max(clamp(inside * mix(vec3(16.0), vec3(1.3), glittery), 0.0, 1.0), texture(_Splat, wound).rgb);
 
@@ -106,22 +115,24 @@ void main() {
     float thread = 0.955 * crest - 0.3 * flank - 0.07 * (1.0 + sin(angle + reach * 6.0));
     vec3 sparkle = mix(_OldSparkleColorLinear.rgb, _SparkleColorLinear.rgb, blend);
     vec3 pale = sqrt(paint.albedo);
-    paint.albedo = mix(paint.albedo, pale, marbling * 0.42 * smoothstep(-0.6, 0.9, crest) + (1.0 - swirl) * 0.5 * Saturate(lump.b + 0.1));
+    paint.albedo = mix(paint.albedo, pale, marbling * 0.55 * smoothstep(-0.6, 0.9, crest) + (1.0 - swirl) * 0.5 * Saturate(lump.b + 0.1));
     paint.albedo = mix(paint.albedo, sparkle, marbling * 0.35 * smoothstep(0.84, 0.98, 0.52 * flank - 0.86 * crest));
-    paint.albedo = mix(paint.albedo, mix(pale, kCream, 0.7), marbling * (0.9 - 0.25 * paste) * smoothstep(0.78, 0.9, thread));
+    paint.albedo = mix(paint.albedo, mix(pale, kCream, 0.7), marbling * (0.9 - 0.25 * paste) * smoothstep(0.72, 0.86, thread));
 
     vec2 across = outwards * (1.0 - 0.5 * reach) + vec2(outwards.y, -outwards.x) * (0.1 / max(reach, 0.15));
     vec2 slope = across * (flank * marbling * smoothstep(0.0, 0.2, reach) * (0.36 + 0.2 * paste + 0.1 * lively));
-    slope += Turned(lump.rg, -winding) * (0.3 * (1.0 - swirl) + paste * (0.2 * _Solidness + 1.0 * (1.0 - swirl)));
-    slope += Rings(1.0 - paste);
+    slope += Turned(lump.rg, -winding) * (0.3 * (1.0 - swirl) + paste * (0.25 * _Solidness + 0.9 * (1.0 - swirl)));
+    slope += Rings(1.0 - paste) + vDisc * (0.2 - 0.26 * paste);  // A liquid is dished, a paste heaped.
     slope -= outwards * ((0.25 + 0.7 * paste) * smoothstep(1.0 - max(_BorderDistance, 0.05), 1.05, vShore));
     // A dollop stands proud of the rest.
-    vec3 mounds = clamp(inside * 3.0, 0.0, 1.0) * (1.0 - glittery);
-    float mound = max(mounds.r, max(mounds.g, mounds.b)) * unmixed;
-    mound *= 2.0 - mound;
-    slope += vec2(dFdx(mound) / dFdx(vDisc.x), dFdy(mound) / max(abs(dFdy(vDisc.y)), 0.0001)) * 0.045;
+    vec3 bulk = (1.0 - glittery) * unmixed;
+    vec2 beside = vec2(Mound(Inside(wound + vec2(kStep, 0.0)), bulk), Mound(Inside(wound + vec2(0.0, kStep)), bulk));
+    slope += Turned(beside - Mound(inside, bulk), -winding) * 1.5;
 
+    // Light from overhead shows little of so low a relief, so hollows and the edge also take a deeper colour.
     vec3 normal = normalize(vUp - vec3(slope.x, 0.0, slope.y));
+    float shade = Saturate(dot(slope, vec2(-0.75, -0.65))) * 0.9 + 0.55 * smoothstep(0.78, 1.05, vShore);
+    paint.albedo *= mix(vec3(1.0), 0.25 + 0.45 * Hue(paint.albedo), min(shade, 0.8));
     float gloss = paint.finish.x * (1.0 - 0.15 * paste);
     vec3 lit = Wet(paint.albedo, normal, vToEye, vSeen, gloss, paint.finish.y);
 

@@ -121,6 +121,8 @@ void MixSurface::WatchGroup() {
         oldAccent = swirl > 0 ? accent : Liquid().GetColor("_SparkleColor");
         accent = Liquid().GetColor("_SparkleColor");
     }
+    // A shaken bottle raises the bowl's level before its first drop has landed.
+    if (!level->touchedIngredient || !level->touchedIngredient->IsShaking()) toolLevel = bowl->LiquidLevel();
     if (Level::levelState() == LevelState::Container) wantedBlend = 1;  // What is poured is the result, mixed or not.
 }
 
@@ -128,7 +130,7 @@ void MixSurface::Rise(float step) {
     spread = engine::Lerp(spread, received, kSpreadRate * step);
     if (hasSpilled) return;
     const float arrived = (spread.x + spread.y + spread.z) / static_cast<float>(groupSize);
-    const float level = std::max(engine::Lerp(levelBefore, levelAfter, arrived), bowl->LiquidLevel());
+    const float level = std::max(engine::Lerp(levelBefore, levelAfter, arrived), toolLevel);
     depth = engine::Lerp(depth, level * fullDepth, kRiseRate * step);
     raft->transform().SetLocalPosition(engine::kUp * depth);
 }

@@ -60,6 +60,7 @@ private:
     engine::Vec3 spread;    ///< The same, as far as it shows.
     float levelBefore = 0;  ///< 0..1, like `levelAfter`: without the group and with it.
     float levelAfter = 0;
+    float toolLevel = 0;  ///< The bowl's own, which tools and the microwave set.
     float depth = 0;  ///< Over the middle of the floor; negative once a tipped bowl has run dry there.
     bool hasSpilled = false;
 

@@ -12,11 +12,11 @@ float Dollop(Vec2 p, int slot) {
     const Vec2 middle = Direction(100 + 125.0f * slot) * (slot == 0 ? 0.1f : 0.42f);
     const Vec2 away = p - middle;
     const float angle = std::atan2(away.y, away.x);
-    const float lobes = 1 + 0.13f * std::sin(5 * angle + 2 * slot) + 0.09f * std::sin(3 * angle + 1 + slot);
-    float needed = Length(away) / ((slot == 0 ? 0.42f : 0.3f) * lobes);
+    const float lobes = 1 + 0.06f * std::sin(5 * angle + 2 * slot) + 0.08f * std::sin(3 * angle + 1 + slot);
+    float needed = Length(away) / ((slot == 0 ? 0.48f : 0.34f) * lobes);
     for (int i = 0; i < 7; ++i) {
-        const Vec2 drop = Direction(51 * i + 25 * Hash(i, slot) + 17 * slot) * Lerp(0.56f, 0.8f, Hash(i, slot + 5));
-        const float size = Lerp(0.045f, 0.11f, Hash(i, slot + 9));
+        const Vec2 drop = Direction(51 * i + 25 * Hash(i, slot) + 17 * slot) * Lerp(0.62f, 0.8f, Hash(i, slot + 5));
+        const float size = Lerp(0.06f, 0.13f, Hash(i, slot + 9));
         needed = SmoothMin(needed, 0.55f + 0.45f * Distance(p, drop) / size, 0.3f);
     }
     return needed;

@@ -4,7 +4,7 @@
 #ifdef FRAGMENT
 uniform sampler2D _FleckTex;
 
-const vec3 kToWindow = normalize(vec3(-0.42, 0.88, 0.2));
+const vec3 kToWindow = normalize(vec3(-0.36, 0.85, 0.38));
 
 // Rises and falls between 0 and 1 once for each unit of `phase`.
 float Pulse(float phase) { return smoothstep(0.0, 1.0, abs(fract(phase) * 2.0 - 1.0)); }
@@ -18,7 +18,7 @@ float Flecks(vec2 uv) {
 // Lit, in linear colour. A metallic surface mirrors the window in its own hue.
 vec3 Wet(vec3 albedo, vec3 normal, vec3 toEye, vec2 seen, float gloss, float metallic) {
     float mirrored = dot(reflect(-toEye, normal), kToWindow);
-    float window = 0.42 * gloss * gloss * smoothstep(0.72 + 0.21 * gloss, 0.96, mirrored);
+    float window = 0.4 * gloss * gloss * smoothstep(0.76 + 0.2 * gloss, 0.975, mirrored);
     float shine = window + seen.y * Highlight(dot(normal, Halfway(toEye)), gloss, 1.0);
     albedo *= 1.0 + metallic * 0.6 * (mirrored - 0.7);
     return Diffuse(albedo, normal, toEye, seen) + shine * mix(vec3(1.0), Hue(albedo), 0.15 + 0.5 * metallic);
