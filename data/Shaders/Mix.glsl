@@ -19,15 +19,23 @@ uniform vec4 _Motion;  // How far the group is mixed; how far any has been; the 
 #ifdef VERTEX
 uniform vec4 _Plane;  // Its slope along x and z, its depth in the middle, and the height of the rim.
 
+const float kRadius = 1.39;
+
 void main() {
     vDisc = aUv * 2.0 - 1.0;
     float reach = length(vDisc);
     float depth = clamp(_Plane.z + dot(_Plane.xy, aPosition.xz), 0.0, _Plane.w);
     float whirl = 0.1 * _Motion.w * min(depth * 2.0, 1.0) * (reach * reach - 0.7);
-    float flare = 1.0 + 0.1 * smoothstep(0.75, 1.0, depth / _Plane.w);  // The rim is rounded outwards.
+
+    // Where it has reached the rim, which is rounded outwards, a tongue of it runs over.
+    float steepness = length(_Plane.xy) + 0.0001;
+    float brimming = smoothstep(-0.08, 0.0, _Plane.z + steepness * kRadius - _Plane.w);
+    float tongue = brimming * smoothstep(0.955, 1.0, dot(vDisc, _Plane.xy) / (steepness * max(reach, 0.01)));
+    float flare = 1.0 + 0.035 * smoothstep(0.75, 1.0, depth / _Plane.w) + 0.17 * tongue * smoothstep(0.88, 1.0, reach);
+    depth = mix(depth, _Plane.w + 0.06, tongue * smoothstep(0.8, 0.93, reach));
     vec3 position = (uObjectToWorld * vec4(aPosition.x * flare, depth + whirl, aPosition.z * flare, 1.0)).xyz;
 
-    vShore = reach / (1.0 - 0.26 / (1.0 + 9.0 * depth) + 0.03 * depth);
+    vShore = reach / (1.0 - 0.26 / (1.0 + 9.0 * depth) + 0.03 * depth + 0.2 * tongue);
     vUp = normalize(uNormalToWorld * vec3(-_Plane.x, 1.0, -_Plane.y));
     vToEye = normalize(uEye - position);
     vSeen = mix(clamp(aLight, 0.0, 1.0), vec2(1.0), 0.45);
@@ -115,9 +123,9 @@ void main() {
     float thread = 0.955 * crest - 0.3 * flank - 0.07 * (1.0 + sin(angle + reach * 6.0));
     vec3 sparkle = mix(_OldSparkleColorLinear.rgb, _SparkleColorLinear.rgb, blend);
     vec3 pale = sqrt(paint.albedo);
-    paint.albedo = mix(paint.albedo, pale, marbling * 0.55 * smoothstep(-0.6, 0.9, crest) + (1.0 - swirl) * 0.5 * Saturate(lump.b + 0.1));
+    paint.albedo = mix(paint.albedo, pale, marbling * 0.65 * smoothstep(-0.6, 0.9, crest) + (1.0 - swirl) * 0.5 * Saturate(lump.b + 0.1));
     paint.albedo = mix(paint.albedo, sparkle, marbling * 0.35 * smoothstep(0.84, 0.98, 0.52 * flank - 0.86 * crest));
-    paint.albedo = mix(paint.albedo, mix(pale, kCream, 0.7), marbling * (0.9 - 0.25 * paste) * smoothstep(0.72, 0.86, thread));
+    paint.albedo = mix(paint.albedo, mix(pale, kCream, 0.7), marbling * (0.95 - 0.2 * paste) * smoothstep(0.72, 0.86, thread));
 
     vec2 across = outwards * (1.0 - 0.5 * reach) + vec2(outwards.y, -outwards.x) * (0.1 / max(reach, 0.15));
     vec2 slope = across * (flank * marbling * smoothstep(0.0, 0.2, reach) * (0.36 + 0.2 * paste + 0.1 * lively));
@@ -139,7 +147,7 @@ void main() {
     float glitter = max(paint.finish.z, dot(glittery, smoothstep(-0.7, 0.0, inside) * min(_Spread.rgb * 3.0, 1.0)));
     vec2 star = texture(_StarTex, vDisc * 0.5 + 0.5).rg;
     float twinkle = Pulse(star.g * 5.0 + uTime * (0.3 + 0.25 * star.g)) * min(glitter, 1.0);
-    float stars = smoothstep(0.0, 0.1, star.r - 1.25 * (1.0 - twinkle) - 0.04) * smoothstep(0.95, 0.8, vShore);
+    float stars = smoothstep(0.0, 0.1, star.r - 1.05 * (1.0 - twinkle) - 0.05) * smoothstep(0.95, 0.8, vShore);
     lit += mix(sparkle, vec3(1.0), 0.55) * (min(glitter, 1.0) * Flecks(Turned(vDisc, _Motion.z) * 0.55)) + 1.3 * stars;
     result = vec4(Display(lit), 1.0);
 }

@@ -50,6 +50,7 @@ void PourStream::OnLateFrame() {
 
     transform().SetPositionAndRotation(source, {});
     engine::Material& material = *renderer->OwnMaterial();
+    renderer->SetMaterials({renderer->SharedMaterial()});  // A flash would draw the tube unbent.
     material.CopyValuesFrom(*look->SharedMaterial());
     if (drips) material.SetColor("_BaseColor", drips->startColor);
     material.SetVector("_Span", {end, front, drop, radius});

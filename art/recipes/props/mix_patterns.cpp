@@ -9,11 +9,12 @@ namespace {
 
 /// How much of an ingredient must be in the bowl before it covers `p`: a dollop first, and then drops round it.
 float Dollop(Vec2 p, int slot) {
-    const Vec2 middle = Direction(100 + 125.0f * slot) * (slot == 0 ? 0.1f : 0.42f);
+    const Vec2 middle = Direction(100 + 125.0f * slot) * (slot == 0 ? 0.08f : 0.3f);
     const Vec2 away = p - middle;
     const float angle = std::atan2(away.y, away.x);
     const float lobes = 1 + 0.06f * std::sin(5 * angle + 2 * slot) + 0.08f * std::sin(3 * angle + 1 + slot);
     float needed = Length(away) / ((slot == 0 ? 0.48f : 0.34f) * lobes);
+    needed = SmoothMin(needed, Length(p) / 0.24f, 0.5f);  // Each starts where a stream lands.
     for (int i = 0; i < 7; ++i) {
         const Vec2 drop = Direction(51 * i + 25 * Hash(i, slot) + 17 * slot) * Lerp(0.62f, 0.8f, Hash(i, slot + 5));
         const float size = Lerp(0.06f, 0.13f, Hash(i, slot + 9));

@@ -20,7 +20,7 @@ vec3 Wet(vec3 albedo, vec3 normal, vec3 toEye, vec2 seen, float gloss, float met
     float mirrored = dot(reflect(-toEye, normal), kToWindow);
     float window = 0.4 * gloss * gloss * smoothstep(0.76 + 0.2 * gloss, 0.975, mirrored);
     float shine = window + seen.y * Highlight(dot(normal, Halfway(toEye)), gloss, 1.0);
-    albedo *= 1.0 + metallic * 0.6 * (mirrored - 0.7);
+    albedo *= 1.0 + metallic * 0.5 * max(mirrored, -0.1);
     return Diffuse(albedo, normal, toEye, seen) + shine * mix(vec3(1.0), Hue(albedo), 0.15 + 0.5 * metallic);
 }
 #endif
