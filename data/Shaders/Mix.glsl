@@ -12,6 +12,7 @@ VARYING vec2 vDisc;  // -1..1.
 VARYING vec3 vUp;
 VARYING vec3 vToEye;
 VARYING vec2 vSeen;
+VARYING float vTongue;  // 1 where it is stretched over the rim.
 VARYING float vShore;  // 1 where it meets the bowl.
 
 uniform vec4 _Motion;  // How far the group is mixed; how far any has been; the turn, in radians; how hard it is stirred.
@@ -36,6 +37,7 @@ void main() {
     vec3 position = (uObjectToWorld * vec4(aPosition.x * flare, depth + whirl, aPosition.z * flare, 1.0)).xyz;
 
     vShore = reach / (1.0 - 0.26 / (1.0 + 9.0 * depth) + 0.03 * depth + 0.2 * tongue);
+    vTongue = tongue * smoothstep(0.7, 0.9, reach);
     vUp = normalize(uNormalToWorld * vec3(-_Plane.x, 1.0, -_Plane.y));
     vToEye = normalize(uEye - position);
     vSeen = mix(clamp(aLight, 0.0, 1.0), vec2(1.0), 0.45);
@@ -119,7 +121,7 @@ void main() {
     float angle = -atan(vDisc.y, vDisc.x) - _Motion.z;
     float arm = 2.0 * angle + reach * (21.0 - 6.5 * reach) + 0.5 * reach * sin(3.0 * angle + reach * 5.0);
     float crest = sin(arm), flank = cos(arm);
-    float marbling = swirl * (1.0 - covered) * smoothstep(1.02, 0.8, vShore);
+    float marbling = swirl * (1.0 - covered) * (1.0 - vTongue) * smoothstep(1.02, 0.8, vShore);
     float thread = 0.955 * crest - 0.3 * flank - 0.07 * (1.0 + sin(angle + reach * 6.0));
     vec3 sparkle = mix(_OldSparkleColorLinear.rgb, _SparkleColorLinear.rgb, blend);
     vec3 pale = sqrt(paint.albedo);
@@ -145,10 +147,11 @@ void main() {
     vec3 lit = Wet(paint.albedo, normal, vToEye, vSeen, gloss, paint.finish.y);
 
     float glitter = max(paint.finish.z, dot(glittery, smoothstep(-0.7, 0.0, inside) * min(_Spread.rgb * 3.0, 1.0)));
+    glitter = min(glitter, 1.0) * (1.0 - vTongue);
     vec2 star = texture(_StarTex, vDisc * 0.5 + 0.5).rg;
-    float twinkle = Pulse(star.g * 5.0 + uTime * (0.3 + 0.25 * star.g)) * min(glitter, 1.0);
+    float twinkle = Pulse(star.g * 5.0 + uTime * (0.3 + 0.25 * star.g)) * glitter;
     float stars = smoothstep(0.0, 0.1, star.r - 1.05 * (1.0 - twinkle) - 0.05) * smoothstep(0.95, 0.8, vShore);
-    lit += mix(sparkle, vec3(1.0), 0.55) * (min(glitter, 1.0) * Flecks(Turned(vDisc, _Motion.z) * 0.55)) + 1.3 * stars;
+    lit += mix(sparkle, vec3(1.0), 0.55) * (glitter * Flecks(Turned(vDisc, _Motion.z) * 0.55)) + 1.3 * stars;
     result = vec4(Display(lit), 1.0);
 }
 #endif

@@ -4,6 +4,7 @@
 
 #include "core/game/manager/game_manager.h"
 #include "engine/assets/describe.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
@@ -33,6 +34,7 @@ constexpr float kSteepestUp = 0.2f;
 
 void MixSurface::Describe(engine::Schema<MixSurface>& schema) {
     schema.Field("raft", &MixSurface::raft);
+    schema.Field("twinkles", &MixSurface::twinkles);
     schema.Field("fullDepth", &MixSurface::fullDepth);
     schema.Field("rimHeight", &MixSurface::rimHeight);
     schema.Field("radius", &MixSurface::radius);
@@ -71,6 +73,7 @@ engine::Color MixSurface::FreshColor() const {
 
 void MixSurface::OnCreated() {
     bowl = object().GetComponentInParents<IngredientBowl>();
+    Level::OnMixingComplete().Subscribe(this, [this] { twinkles->Play(); });
     Level::OnMixingProgress().Subscribe(this, [this](float amount, float progress) {
         const bool isTapped = bowl->mixType == IngredientBowl::MixType::Tap;
         wantedTurn += (amount - stirred) * (isTapped ? kTurnsPerTap : kTurnsPerStir);

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Material;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace game {
 
@@ -47,7 +48,8 @@ private:
     void Spill();
     void Show();
 
-    engine::Ref<engine::Object> raft;  ///< A collider that is kept at the surface, for pieces to land on.
+    engine::Ref<engine::Object> raft;              ///< A collider that is kept at the surface, for pieces to land on.
+    engine::Ref<engine::ParticleSystem> twinkles;  ///< For each group that has been mixed.
     float fullDepth = 1;
     float rimHeight = 1;  ///< Over the floor.
     float radius = 1;
@@ -61,7 +63,7 @@ private:
     float levelBefore = 0;  ///< 0..1, like `levelAfter`: without the group and with it.
     float levelAfter = 0;
     float toolLevel = 0;  ///< The bowl's own, which tools and the microwave set.
-    float depth = 0;  ///< Over the middle of the floor; negative once a tipped bowl has run dry there.
+    float depth = 0;      ///< Over the middle of the floor; negative once a tipped bowl has run dry there.
     bool hasSpilled = false;
 
     float wantedBlend = 0;

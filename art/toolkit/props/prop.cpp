@@ -9,7 +9,7 @@ constexpr float kLabelUnits = 100;
 constexpr float kLabelPixelsPerUnit = 1.6f;
 
 void BakeIngredient(const Output& out, const std::string& name, Ingredient ingredient) {
-    BakeLight(ingredient.parts, kOnTable);
+    BakeLight(ingredient.parts, ingredient.spout ? kInHand : kOnTable);  // What pours shows its underside.
     Model model;
     model.Add("Body", ingredient.parts);
     // It tips and tumbles about its middle.
