@@ -61,6 +61,12 @@ const Recipe kLidClose = OneShot("LidClose", [] {
     return Reverb((Knock(Pitch("E5"), 0.04f) * 0.5f).Add(Knock(Pitch("G4"), 0.09f) + Thud(165, 0.12f) * 0.7f, 0.055f));
 });
 
+/// It hums while the door is shut, and rings as that opens.
+const Recipe kMicrowave = OneShot("Microwave", [] {
+    const Contour running = Through({{0, 0}, {0.12f, 0.35f}, {0.8f, 0.35f}, {0.92f, 0}});
+    return Reverb((Tone(0.92f, Pitch("C3"), Saw(5)) * running).Add(Bell(Pitch("C6"), 0.9f), 0.88f));
+});
+
 /// Plays many times at once as pieces tumble in, and also marks a wrong choice, so it is short and dull.
 const Recipe kCollision = OneShot("CollisionSound", [] {
     return Thud(Pitch("G3"), 0.13f) + Knock(Pitch("G4"), 0.07f) * 0.4f + Clink(Pitch("C5"), 0.2f) * 0.15f;

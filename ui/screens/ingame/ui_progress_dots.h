@@ -8,6 +8,7 @@
 #include "ui/screens/ingame/ui_progress_dot_element.h"
 
 namespace engine {
+class Animator;
 class Picture;
 }
 
@@ -37,6 +38,7 @@ private:
 
     engine::Ref<UI_ProgressDotElement> elementTemplate;
     engine::Ref<engine::Picture> progressbarFill;
+    engine::Ref<engine::Animator> anim;  ///< Optional: it plays "Appear" once there are dots to show.
     engine::RoutineHandle progressbarFillRoutine;
     int completedCount = 0;
     bool isInitialized = false;
