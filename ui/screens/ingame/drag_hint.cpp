@@ -2,11 +2,11 @@
 
 #include "core/game/manager/game_manager.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "level/bowl/ingredient_bowl.h"
 #include "level/container/ingredient_container.h"
 #include "level/ingredient/ingredient.h"
 #include "level/level.h"
+#include "level/presentation/mix_surface.h"
 
 namespace game {
 namespace {
@@ -57,7 +57,9 @@ std::optional<DragHint::Route> DragHint::RouteOnTable() {
     if (!level || !level->bowl) return std::nullopt;
 
     if (Level::levelState() == LevelState::Container) {
-        const Vec3 bowl = level->bowl->liquidMr->transform().Position();
+        // The bowl is shown beside the container, away from its own origin.
+        const engine::Ref<MixSurface> mix = MixSurface::Current();
+        const Vec3 bowl = (mix ? mix->transform() : level->bowl->transform()).Position();
         return Route{bowl, bowl + PushDirection(*level) * kPushLength};
     }
     for (const engine::Ref<Ingredient>& ingredient : level->currentIngredients) {
