@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "core/game/catalogue/level_assets.h"
+#include "core/game/catalogue/mesh_assets.h"
+#include "core/game/settings/game_settings.h"
+#include "level/level.h"
+#include "tests/support/world_test.h"
+
+using namespace game;
+using testing::Contains;
+
+namespace {
+
+class LevelContentTest : public WorldTest {
+protected:
+    static std::vector<engine::Ref<Level>> MixingLevels() {
+        std::vector<engine::Ref<Level>> levels = LevelAssets::Instance().levels;
+        std::erase_if(levels, [](const engine::Ref<Level>& level) { return !level->levelTypeMixing(); });
+        EXPECT_FALSE(levels.empty());
+        return levels;
+    }
+};
+
+// The catalogues would hide a misspelt name behind their first entry.
+TEST_F(LevelContentTest, EveryNameInALevelIsInItsCatalogue) {
+    for (const engine::Ref<Level>& level : MixingLevels()) {
+        SCOPED_TRACE(level->object().Name());
+        EXPECT_THAT(MeshAssets::bowlNames(), Contains(level->bowlName));
+        EXPECT_THAT(MeshAssets::containerNames(), Contains(level->containerName));
+        EXPECT_THAT(MeshAssets::applyToolsNames(), Contains(level->applyToolName));
+        for (const Level::IngredientSetup& setup : level->ingredientSetups) {
+            EXPECT_THAT(MeshAssets::GetIngredientNames(), Contains(setup.ingredientType));
+            if (!setup.playerSelectsIngredient || level->levelType == LevelType::Bonus) continue;
+            EXPECT_THAT(MeshAssets::ingredientGroupNames(), Contains(setup.selectionGroupName));
+        }
+        for (const Level::IngredientGroupSetting& group : level->ingredientGroupSettings) {
+            EXPECT_THAT(ColorStyles::ingredientTextureNames(), Contains(group.textureName));
+        }
+    }
+}
+
+TEST_F(LevelContentTest, EveryRecipeIsOneThatTheFlowCanFinish) {
+    EXPECT_GE(GameSettings::InGame().GetCamSetting(CameraPositions::AddIngredients).transitionDuration, 2);
+
+    for (const engine::Ref<Level>& level : MixingLevels()) {
+        SCOPED_TRACE(level->object().Name());
+        const auto groups = level->ingredientSetupGroups();
+        EXPECT_EQ(level->ingredientGroupSettings.size(), groups.size());
+        for (const auto& group : groups) {
+            const bool isChosen = std::ranges::any_of(group, &Level::IngredientSetup::playerSelectsIngredient);
+            EXPECT_LE(group.size(), isChosen ? 1 : level->ingredientPositions.size());
+        }
+
+        const auto& setups = level->ingredientSetups;
+        if (setups.size() > 2 && setups[2].playerSelectsIngredient) {
+            EXPECT_EQ(setups.size(), 3);
+            EXPECT_EQ(groups.size(), 3);
+        }
+    }
+}
+
+}  // namespace
