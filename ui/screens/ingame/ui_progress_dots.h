@@ -10,7 +10,7 @@
 namespace engine {
 class Animator;
 class Picture;
-}
+}  // namespace engine
 
 namespace game {
 
