@@ -66,6 +66,14 @@ void IngredientBowl::AddIngredientMaterial(IngredientMaterial& ingredientMat) {
     ingredientMat.object().SetParent(object());
 }
 
+void IngredientBowl::FastenPieces() {
+    std::erase_if(matInBowl, [](const Piece& piece) { return !piece.material; });
+    for (const Piece& piece : matInBowl) {
+        piece.material->ForceParent();
+        if (piece.material->object().Parent().Get() != &object()) AddIngredientMaterial(*piece.material);
+    }
+}
+
 void IngredientBowl::ClearMatInBowl() {
     for (const Piece& piece : std::exchange(matInBowl, {})) {
         if (piece.material) piece.material->object().SetActive(false);

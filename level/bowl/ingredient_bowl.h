@@ -60,6 +60,8 @@ public:
     void SplatObject(const engine::Object& piece);
     engine::Routine DelaySplat(int id);
     static engine::Color GetSplatmapColor(int colorIdx);
+    /// Takes them out of the physics, so that a moving bowl or spoon does not throw them out.
+    void FastenPieces();
     void ClearMatInBowl();
 
     // Mixing (ingredient_bowl_mixing.cpp).

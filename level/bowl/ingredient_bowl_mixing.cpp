@@ -121,11 +121,8 @@ void IngredientBowl::TurnContent() {
     currentRotation = newAngle / kFullTurn;
     const engine::Quat turn = engine::AngleAxis(engine::DeltaAngle(newAngle, oldAngle) * kPieceSlip, engine::kUp);
 
-    std::erase_if(matInBowl, [](const Piece& piece) { return !piece.material; });
+    FastenPieces();
     for (const Piece& piece : matInBowl) {
-        piece.material->ForceParent();
-        if (piece.material->object().Parent().Get() != &object()) AddIngredientMaterial(*piece.material);
-
         engine::Transform& pose = piece.material->transform();
         pose.SetLocalPose(turn * pose.LocalPosition(), pose.LocalRotation() * turn,
                           engine::Lerp(piece.size, engine::Vec3(), normalizedProgress));
