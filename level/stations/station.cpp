@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "level/level.h"
+#include "level/presentation/ground_shadow.h"
 #include "level/table_pointer.h"
 
 namespace game::station {
@@ -40,6 +41,8 @@ void HandBack(const engine::Component& station, Ingredient& ingredient) {
 void SetVisible(const engine::Object& object, bool isVisible) {
     for (const auto& renderer : object.GetComponentsInChildren<engine::Renderer>(engine::Search::IncludeInactive)) {
         renderer->SetEnabled(isVisible);
+        // It would switch its own renderer on again.
+        if (const auto shadow = renderer->object().GetComponent<GroundShadow>()) shadow->SetEnabled(isVisible);
     }
 }
 

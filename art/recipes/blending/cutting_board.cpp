@@ -71,7 +71,7 @@ Mesh BladeFace(float side) {
     });
     face.Paint([](const Vertex& v) {
         const float gleam = Bell(v.position.x - v.position.y * 0.8f + 0.25f, 0.22f);
-        const Vec3 steel = Lerp(Linear(0xA4B8E0), Linear(0xE4EEFF), Clamp01(v.uv.y * 0.6f + gleam));
+        const Vec3 steel = Lerp(Linear(0x8498CC), Linear(0xCCDCF8), Clamp01(v.uv.y * 0.6f + gleam));
         return v.uv.y < kGrind ? Vec3(1.25f) : steel * 1.15f;
     });
     return side < 0 ? face : face.Flip();

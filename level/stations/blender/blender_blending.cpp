@@ -45,14 +45,15 @@ void BlenderController::BlendStep(bool hasJustBegun) {
 
     // The finger that brought the ingredient in neither starts the motor nor, by lifting, ends the blend.
     if (!engine::input::PointerIsHeld()) {
-        releasedBeforeBlending = isLidOn;
-        if (motor.IsOn()) LetGo();
-    } else if (station::WasPressed() && isLidOn) {
         releasedBeforeBlending = true;
-        ToggleBlending(true);
-    } else if (releasedBeforeBlending && motor.IsOn() && insideBlender->mixing > kWorkingSpin) {
-        AdvanceBlend();
+        isBlendWanted = false;
+        if (motor.IsOn()) LetGo();
+        return;
     }
+    if (releasedBeforeBlending && station::WasPressed()) isBlendWanted = true;
+    if (!isBlendWanted || !isLidOn) return;
+    if (!motor.IsOn()) return ToggleBlending(true);
+    if (insideBlender->mixing > kWorkingSpin) AdvanceBlend();
 }
 
 void BlenderController::LeaveUnblended() {

@@ -122,7 +122,7 @@ void BlenderController::OnFrame() {
 void BlenderController::Begin(Ingredient& ingredient) {
     ingredientToBlend = ingredient;
     doBlendStep = ingredient.ingredientSetup.blendAndPutInBowl;
-    isBlending = hasPoured = releasedBeforeBlending = false;
+    isBlending = hasPoured = releasedBeforeBlending = isBlendWanted = false;
     objsToBlend.clear();
     SetBlenderInsideMaterial();
     SetMaxLiquidFill();

@@ -82,6 +82,7 @@ private:
 
     // blender_tipping.cpp
     void TipContainerIntoBlender();
+    void MoveContainer();
     void LoosenPieces();
     bool ArePiecesOut() const;
     void DropPiecesIntoBlender();
@@ -117,7 +118,8 @@ private:
     bool isBlending = false;  ///< It takes input.
     bool isOnBlendingStep = false;
     bool isLidOn = true;
-    bool releasedBeforeBlending = false;  ///< The finger has been up since the lid went on.
+    bool releasedBeforeBlending = false;  ///< The finger has been up since the ingredient went in.
+    bool isBlendWanted = false;           ///< It has come down since, and is still there.
     bool noLastBlend = false;             ///< The last ingredient is still in the jar.
     float maxLevelFill = 0;               ///< The sum of the `blenderLiquidLevel` of all that is in the jar.
     float startLiquidLevel = 0;
@@ -136,6 +138,7 @@ private:
     bool isDropped = false;
     bool notBlinking = false;  ///< The container has been touched, and its pieces lie loose in it.
     bool mDown = false;
+    float containerAngle = 0;
     engine::Vec2 tipContainerInputPos;
 };
 

@@ -9,7 +9,9 @@
 #include "engine/assets/describe.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
 #include "level/ingredient/ingredient.h"
 #include "level/stations/blender/blender_controller.h"
 #include "level/stations/station.h"
@@ -28,6 +30,8 @@ constexpr float kHeadStart = 2;         ///< Pixels, so that a press alone nudge
 constexpr float kFastestSwipe = 0.01f;  ///< Screen heights in a frame.
 constexpr float kUnitsPerScreenHeight = 8;
 constexpr float kLeash = 2.5f;
+constexpr float kFastestTipping = 300;  ///< Degrees per second; any faster, and it is a catapult.
+constexpr float kOverturned = 120;
 constexpr float kEmptyingDistance = 0.075f;
 constexpr float kFallenDepth = 2;
 constexpr float kFallSoundDelay = 0.3f;
@@ -44,6 +48,7 @@ Vec3 Shortened(const Vec3& vector, float longest) {
 void BlenderController::StartBlendMultiObject(Ingredient& ingredient) {
     Begin(ingredient);
     isDropped = notBlinking = mDown = false;
+    containerAngle = 0;
     pieces = ingredient.object().GetComponentsInChildren<RigidBody>();
     std::erase_if(pieces, [](const Ref<RigidBody>& body) { return bool(body->object().GetComponent<Ingredient>()); });
 
@@ -59,28 +64,38 @@ void BlenderController::StartBlendMultiObject(Ingredient& ingredient) {
 }
 
 void BlenderController::TipContainerIntoBlender() {
-    const Vec2 pointer = engine::input::PointerPosition();
     if (station::WasPressed()) {
         mDown = true;
-        tipContainerInputPos = pointer - Vec2(kHeadStart, 0);
+        tipContainerInputPos = engine::input::PointerPosition() - Vec2(kHeadStart, 0);
     }
     mDown = mDown && engine::input::PointerIsHeld();
-    // Once it is emptying it stays tipped, or pieces could be carried off in it.
-    if (!mDown || isDropped) return;
-    if (!std::exchange(notBlinking, true)) LoosenPieces();
+    // Once it is emptying it stays where it is, or pieces could be carried off in it.
+    const bool isSteered = mDown && !isDropped;
+    if (isSteered && !std::exchange(notBlinking, true)) LoosenPieces();
+    if (isSteered) MoveContainer();
 
+    engine::Transform& pose = container->transform();
+    const float distance = engine::Distance(pose.Position(), ingredientDropInPositionGroup->transform().Position());
+    const float tilt = 1 - CurveManager::GetCurve("EaseOut").Evaluate(engine::Clamp01(distance));
+    containerAngle = engine::MoveTowards(containerAngle, -GameSettings::InGame().bowlRoationAmount * tilt,
+                                         kFastestTipping * engine::time::FrameTime());
+    pose.SetRotation(engine::FromEuler({0, 0, containerAngle}));
+    if (isDropped && containerAngle < -kOverturned) {
+        // Or a late piece would come to rest on its underside.
+        for (const auto& wall : container->object().GetComponentsInChildren<engine::Collider>())
+            wall->SetEnabled(false);
+    }
+    if (!isDropped && notBlinking && (distance < kEmptyingDistance || ArePiecesOut())) DropPiecesIntoBlender();
+}
+
+void BlenderController::MoveContainer() {
+    const Vec2 pointer = engine::input::PointerPosition();
     const Vec2 swipe = (pointer - std::exchange(tipContainerInputPos, pointer)) / float(engine::screen::Height());
     const Vec3 opening = ingredientDropInPositionGroup->transform().Position();
     Vec3 offset = container->transform().Position() - opening;
     offset += Shortened(Vec3(swipe, 0), kFastestSwipe) * kUnitsPerScreenHeight;
     offset = {std::min(offset.x, 0.0f), std::max(offset.y, 0.0f), offset.z};
-
-    const float distance = engine::Length(offset);
-    const float tilt = 1 - CurveManager::GetCurve("EaseOut").Evaluate(engine::Clamp01(distance));
-    container->transform().SetPositionAndRotation(
-        opening + Shortened(offset, kLeash),
-        engine::FromEuler({0, 0, -GameSettings::InGame().bowlRoationAmount * tilt}));
-    if (distance < kEmptyingDistance || ArePiecesOut()) DropPiecesIntoBlender();
+    container->transform().SetPosition(opening + Shortened(offset, kLeash));
 }
 
 void BlenderController::LoosenPieces() {

@@ -9,6 +9,7 @@ namespace {
 
 using engine::Vec3;
 
+constexpr float kFastestRise = 3;
 constexpr float kFallingSpeed = 0.3f;
 constexpr float kPull = 9;     ///< Speed towards the axis for each unit that a body is too far from it.
 constexpr float kGrip = 0.4f;  ///< The share of the way to that speed in a step.
@@ -25,7 +26,9 @@ void JarGuide::OnPhysicsStep() {
     const Vec3 level(1, 0, 1);
     for (const auto& collider : engine::physics::OverlapBox(transform().Position(), halfSize, {}, layers)) {
         const engine::Ref<engine::RigidBody> body = collider->AttachedBody();
-        if (!body || body->isKinematic || body->velocity.y > -kFallingSpeed) continue;
+        if (!body || body->isKinematic) continue;
+        body->velocity.y = std::min(body->velocity.y, kFastestRise);
+        if (body->velocity.y > -kFallingSpeed) continue;
 
         const Vec3 toAxis = (transform().Position() - collider->WorldBounds().Center()) * level;
         const Vec3 wanted = engine::Normalize(toAxis) * (kPull * std::max(engine::Length(toAxis) - freeRadius, 0.0f));

@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// Bends the fall of whatever comes down near its object towards that object's axis, so that nothing misses a jar.
+/// Keeps whatever is loose near its object from flying up, and bends its fall towards that object's axis, so that
+/// nothing misses a jar.
 class JarGuide : public engine::Component {
 public:
     static void Describe(engine::Schema<JarGuide>& schema);

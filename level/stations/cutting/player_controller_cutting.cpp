@@ -132,7 +132,7 @@ void PlayerControllerCutting::PlaceIngredient() {
         SetObjectLayer(ingredient->object());
         knifeCollider->SetEnabled(true);
         canCut = true;
-        UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe_Horizontal);
+        UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe);
     });
 }
 

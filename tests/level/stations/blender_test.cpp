@@ -1,0 +1,331 @@
+#include <fmt/format.h>
+
+#include "core/game/catalogue/level_assets.h"
+#include "core/game/catalogue/mesh_assets.h"
+#include "core/game/manager/game_manager.h"
+#include "core/game/player/player_data.h"
+#include "engine/assets/scenes.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/shape_colliders.h"
+#include "engine/render/material.h"
+#include "engine/scene/time.h"
+#include "level/stations/blender/blender_controller.h"
+#include "level/stations/blender/blender_ingredient.h"
+#include "level/stations/blender/inside_blender.h"
+#include "level/stations/cutting/knife.h"
+#include "level/stations/cutting/player_controller_cutting.h"
+#include "tests/level/table_test.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+/// The real stations and ingredients, at a speed-up of 1.
+class BlenderTest : public TableTest {
+protected:
+    using Stage = BlenderController::Step;
+    enum Funnel { kPlain, kGamified };
+
+    /// One unmixed group for each ingredient, and a last one that keeps the level at the table. A name with a "+"
+    /// after it is left unblended.
+    void Play(std::vector<std::string> names, Funnel funnel = kPlain) {
+        std::string setups;
+        for (std::string& name : names) {
+            const bool waits = std::erase(name, '+') > 0;
+            setups += fmt::format(R"({{ "ingredientType": "{}", "blendAndPutInBowl": {} }},)", name, !waits);
+        }
+        AddFile("Levels/Trial.json", fmt::format(R"({{ "extends": "LevelBases/Lips", "components": {{ "Level": {{
+            "ingredientSetups": [{} {{ "ingredientType": "Honey" }}],
+            "ingredientGroupSettings": [{{ "liquidLevel": 0.5 }}, {{ "liquidLevel": 0.8 }}, {{}}, {{}}] }} }} }})",
+                                                 setups));
+        AddFile("Funnels/Default.json",
+                fmt::format(
+                    R"({{ "type": "LevelFunnel", "levels": [{{ "obj": "@Levels/Trial" }}], "gamifiedLevels": {} }})",
+                    funnel == kGamified));
+        Restart();
+        PlayerData::SetFirstPlaythrough(false);
+        scenes::Load("MainScene");
+        Step(3);
+        GameManager::Instance()->StartLevel(true);
+    }
+
+    static BlenderController& blender() { return *level().blenderController; }
+    static InsideBlender& jar() { return *blender().insideBlender; }
+    static PlayerControllerCutting& board() { return *level().cutController; }
+    static Vec3 Opening() { return blender().ingredientDropInPosition->transform().Position(); }
+    static Vec3 MiddleOf(const Object& object) {
+        return object.GetComponentInChildren<Collider>()->WorldBounds().Center();
+    }
+
+    static int PiecesInJar() {
+        return std::ranges::count_if(blender().object().GetComponentsInChildren<BlenderIngredient>(), [](auto piece) {
+            const Vec3 place = MiddleOf(piece->object()) - jar().transform().Position();
+            return place.y > 1.4f && place.y < 3.8f && Length(Vec2(place.x, place.z)) < 1;
+        });
+    }
+
+    /// Until that stage has come, and the camera and the ingredient have settled.
+    void Await(Stage stage) {
+        ASSERT_TRUE(RunUntil([=] { return blender().CurrentStep() == stage; }, 20));
+        RunFor(1);
+    }
+
+    /// Leaves the finger down.
+    void Carry(const Object& object, Vec3 way, int frames = 12) {
+        const Vec3 from = MiddleOf(object);
+        Press(OnScreen(from));
+        for (int i = 1; i <= frames; ++i) MoveTo(OnScreen(from + way * (float(i) / frames)));
+    }
+    void CarryToOpening(const Object& object) { Carry(object, Opening() - object.transform().Position()); }
+
+    void DragAllIn() {
+        Await(Stage::Drag);
+        while (!blender().objsToBlend.empty()) {
+            const std::size_t before = blender().objsToBlend.size();
+            CarryToOpening(blender().objsToBlend.back()->object());
+            Release();
+            RunFor(0.3f);
+            ASSERT_EQ(blender().objsToBlend.size(), before - 1);
+        }
+    }
+
+    /// Seconds of holding the finger down until the blend is over, or the fill has been reached.
+    float Hold(float untilFill = 99) {
+        const double start = time::Now();
+        Press(OnScreen(jar().transform().Position() + kUp * 2.0f));
+        EXPECT_TRUE(RunUntil([=] { return blender().CurrentStep() != Stage::Blend || blender().Fill() >= untilFill; }));
+        return static_cast<float>(time::Now() - start);
+    }
+
+    void AwaitGroup(int index) {
+        ASSERT_TRUE(RunUntil([=] { return level().currentIngredientSetupGroupIdx == index; }));
+    }
+
+    /// Sweeps the knife to and fro until there are that many cuts, and leaves the finger down.
+    void Chop(int cuts) {
+        ASSERT_TRUE(RunUntil([] { return board().IsCutting(); }));
+        const auto finger = [] { return OnScreen({std::cos(time::Now() * 1.3) * 0.8, 1, -2}); };
+        Press(finger());
+        for (int frame = 0; frame < 1200 && board().IsCutting() && board().CutCount() < cuts; ++frame) MoveTo(finger());
+    }
+};
+
+TEST_F(BlenderTest, DraggedPiecesAreBlendedPouredAndHandedBack) {
+    Play({"Cherries"});
+    Await(Stage::Drag);
+    const Object& piece = blender().objsToBlend.back()->object();
+    const Vec3 place = MiddleOf(piece);
+    Carry(piece, {0.6f, 1, 0});
+    Release();
+    RunFor(0.3f);
+    EXPECT_TRUE(IsNear(MiddleOf(piece), place, 0.01f));
+
+    DragAllIn();
+    Await(Stage::Blend);
+    EXPECT_EQ(PiecesInJar(), 3);
+    EXPECT_NEAR(Hold(), 3.35f, 0.1f);  // Three seconds, once the blades are up to speed.
+    AwaitGroup(1);
+    EXPECT_NEAR(bowl().LiquidLevel(), 0.5f, 1e-4);
+    EXPECT_EQ(jar().level, 0);
+    EXPECT_LT(jar().mixing, 0);
+    EXPECT_FALSE(IsPlaying("Blending"));
+    EXPECT_TRUE(RunUntil([] { return jar().transform().LocalPosition().x == 16; }));
+}
+
+TEST_F(BlenderTest, AShortTapLeavesNoMotorRunningAndAPauseBlendsNothing) {
+    Play({"Cherries"});
+    DragAllIn();
+    Await(Stage::Blend);
+    Hold(0);
+    Release();
+    RunFor(0.5f);
+    EXPECT_TRUE(IsPlaying("BlendEnd"));
+    EXPECT_FALSE(IsPlaying("Blending"));
+
+    time::SetScale(0);
+    Step();
+    Press(OnScreen(Opening()));
+    Step(5);
+    time::SetScale(1);
+    RunFor(1);
+    EXPECT_EQ(blender().Fill(), 0);
+}
+
+TEST_F(BlenderTest, GamifiedBlendsResumeEndOnReleaseOrByThemselvesAndStartAfresh) {
+    Play({"Apricots", "Banana"}, kGamified);
+    DragAllIn();
+    Await(Stage::Blend);
+    Hold(0.5f);
+    Release();
+    RunFor(1);
+    EXPECT_NEAR(blender().Fill(), 0.5f, 0.02f);
+    Hold(1.5f);
+    Release();
+    EXPECT_EQ(blender().CurrentStep(), Stage::None);
+
+    // It is called back while it is still sliding out.
+    AwaitGroup(1);
+    DragAllIn();
+    EXPECT_TRUE(IsNear(jar().transform().LocalPosition(), Vec3()));
+    Await(Stage::Blend);
+    EXPECT_EQ(blender().Fill(), 0);
+    EXPECT_NEAR(Hold(), 5.35f, 0.1f);
+}
+
+TEST_F(BlenderTest, ABottlePoursOnlyOverTheJarAndLettingGoOfItIsNoVerdict) {
+    Play({"GrapeJuice"}, kGamified);
+    Await(Stage::Pour);
+    Carry(ingredient().object(), kRight * 1.0f);
+    RunFor(0.3f);
+    EXPECT_EQ(jar().level, 0);
+    Release();
+    RunFor(0.3f);
+
+    CarryToOpening(ingredient().object());
+    RunFor(0.8f);
+    Release();
+    const float poured = jar().level;
+    RunFor(0.5f);
+    EXPECT_GT(poured, 0.4f);
+    EXPECT_EQ(jar().level, poured);
+
+    CarryToOpening(ingredient().object());
+    ASSERT_TRUE(RunUntil([] { return blender().CurrentStep() == Stage::Blend; }));
+    Step(2);
+    Release();
+    Step(2);
+    EXPECT_EQ(blender().CurrentStep(), Stage::Blend);
+    EXPECT_NEAR(Hold(), 3.3f, 0.1f);  // The motor waits a second for the lid.
+}
+
+TEST_F(BlenderTest, EveryBerryLandsInTheJarHoweverFastItIsTipped) {
+    for (const int frames : {14, 30, 150}) {
+        Play({"Raspberries"});
+        Await(Stage::Tip);
+        Carry(ingredient().object(), kRight * 2.0f, frames);
+        Release();
+        Await(Stage::Blend);
+        EXPECT_EQ(PiecesInJar(), 10) << frames;
+    }
+}
+
+TEST_F(BlenderTest, ASecondIngredientGoesOnTopOfAnUnblendedOneAndAThirdFindsTheJarEmptyEvenWithoutSound) {
+    Play({"AlmondMilk+", "Cherries", "Apricots"});
+    PlayerData::SetSoundEnabled(false);
+    Await(Stage::Pour);
+    CarryToOpening(ingredient().object());
+    AwaitGroup(1);
+    Release();
+    const Color milk = jar().blenderMat->GetColor("_ResultColor");
+
+    DragAllIn();
+    Await(Stage::Blend);
+    const Color cherry = ingredient().blenderMaterial->GetColor("_ResultColor");
+    EXPECT_EQ(bowl().LiquidLevel(), 0);
+    EXPECT_EQ(PiecesInJar(), 3);
+    EXPECT_NEAR(jar().level, 1 - ingredient().blenderLiquidLevel / jar().maxHeight, 1e-4);
+    EXPECT_EQ(jar().blenderMat->GetColor("_ResultColor"), milk);
+    Hold();
+    Release();
+    EXPECT_NEAR(jar().blenderMat->GetColor("_ResultColor").g, (milk.g + cherry.g) / 2, 0.02f);
+
+    AwaitGroup(2);
+    Await(Stage::Drag);
+    EXPECT_TRUE(IsNear(jar().transform().LocalPosition(), Vec3()));
+    EXPECT_EQ(jar().maxHeight, ingredient().blenderLiquidLevel);
+}
+
+TEST_F(BlenderTest, TenCutsOfEveryFruitAllEndUpInTheJar) {
+    for (const char* fruit : {"Orange", "Lemon", "Watermelon", "Cucumber", "DragonFruit"}) {
+        Play({fruit});
+        Chop(99);
+        EXPECT_EQ(board().CutCount(), 10) << fruit;
+        Await(Stage::Blend);
+        EXPECT_EQ(PiecesInJar(), 11) << fruit;
+        EXPECT_TRUE(RunUntil([] { return bowl().transform().Position() == level().BowlPlace(); }));
+    }
+}
+
+TEST_F(BlenderTest, GamifiedCuttingEndsOnReleaseAfterTenOrAtFifteenAndStartsAfresh) {
+    Play({"Orange", "Watermelon"}, kGamified);
+    Chop(9);
+    Release();
+    RunFor(1);
+    EXPECT_TRUE(board().IsCutting());
+    Chop(12);
+    EXPECT_FLOAT_EQ(board().knifeCutProgress(), 1.4f);
+    Release();
+    Step(2);
+    EXPECT_FALSE(board().IsCutting());
+
+    Await(Stage::Blend);
+    Hold();
+    Release();
+    AwaitGroup(1);
+    Chop(1);
+    EXPECT_EQ(board().CutCount(), 1);
+    Release();
+    Chop(99);
+    EXPECT_EQ(board().CutCount(), 15);
+}
+
+TEST_F(BlenderTest, ThePrototypeKnifeFollowsTheFingerAtItsOwnHeight) {
+    const Ref<Object> scene = Spawn(R"({ "children": {
+        "Eye": { "position": [0, 10, 0], "rotation": [90, 0, 0], "components": { "Camera": {} } },
+        "Area": { "layer": "CutArea", "components": { "BoxCollider": { "size": [20, 0.01, 20] } } },
+        "Knife": { "position": [0, 2, 0], "components": { "KnifeFreeMoveTest": { "cam": "Eye" } } } } })");
+    Press(OnScreen({1, 0, 0}));
+    RunFor(0.5f);
+    const Vec3 knife = scene->FindChild("Knife")->transform().Position();
+    EXPECT_TRUE(IsNear(Vec2(knife), Vec2(1, 2), 0.01f));
+    EXPECT_GT(knife.z, 0);
+}
+
+using StationContentTest = WorldTest;
+
+TEST_F(StationContentTest, IngredientsSuitTheBlenderAndTheKnife) {
+    for (const MeshAssets::IngredientData& entry : MeshAssets::Instance().ingredients) {
+        const Ingredient& ingredient = *entry.template_;
+        SCOPED_TRACE(ingredient.DisplayName());
+        EXPECT_NE(ingredient.bowlAction, BowlAction::Crush);
+        if (ingredient.bowlAction != BowlAction::Cutting && ingredient.bowlAction != BowlAction::Blend) continue;
+
+        EXPECT_GT(ingredient.blenderLiquidLevel, 0);
+        EXPECT_TRUE(ingredient.blenderMaterial);
+        if (ingredient.bowlAction == BowlAction::Cutting) {
+            EXPECT_TRUE(ingredient.object().GetComponent<SphereCollider>());
+            EXPECT_TRUE(ingredient.object().GetComponent<MeshCollider>());
+        } else if (ingredient.substanceType == SubstanceType::Liquid) {
+            EXPECT_TRUE(ingredient.blendingGOs.empty());
+            EXPECT_TRUE(ingredient.pourInBlenderParticles);
+        }
+    }
+}
+
+TEST_F(StationContentTest, LevelsCutFirstBlendOneAtATimeAndLeaveNothingUnblended) {
+    const auto actionOf = [](const Level::IngredientSetup& setup) {
+        return MeshAssets::GetIngredientData(setup.ingredientType)->template_->bowlAction;
+    };
+    const auto blends = [&](const Level::IngredientSetup& setup) {
+        return actionOf(setup) == BowlAction::Blend || actionOf(setup) == BowlAction::Cutting;
+    };
+    for (const Ref<Level>& level : LevelAssets::Instance().levels) {
+        if (!level->levelTypeMixing()) continue;
+        SCOPED_TRACE(level->object().Name());
+        const auto groups = level->ingredientSetupGroups();
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            // Another's pieces could be grabbed while they wait on the table.
+            EXPECT_LE(std::ranges::count_if(groups[i], blends), 1);
+            for (std::size_t k = 1; k < groups[i].size(); ++k) EXPECT_NE(actionOf(groups[i][k]), BowlAction::Cutting);
+            if (std::ranges::all_of(groups[i], &Level::IngredientSetup::blendAndPutInBowl)) continue;
+
+            EXPECT_EQ(groups[i].size(), 1);
+            EXPECT_EQ(level->ingredientGroupSettings.at(i).mixStepCount, 0);
+            EXPECT_TRUE(i + 1 < groups.size() && blends(groups[i + 1].front()));
+        }
+    }
+}
+
+}  // namespace
