@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "level/level_types.h"
 #include "level/stations/station_types.h"
+#include "toolkit/toolkit_types.h"
 #include "ui/ui_types.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void AddGameTypes() {
     AddLevelTypes(types);
     AddStationTypes(types);
     AddUiTypes(types);
+    AddToolkitTypes(types);
 }
 
 }  // namespace game

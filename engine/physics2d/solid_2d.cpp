@@ -35,14 +35,14 @@ Solid2D::Member Solid2D::Member::Of(Collider2D& collider, const Object& anchor) 
 }
 
 Solid2D::Def Solid2D::Def::Of(RigidBody2D& body) {
-    Def def{body, body.isKinematic, body.freezeRotation};
+    Def def{body, body.isKinematic ? b2_kinematicBody : b2_dynamicBody, body.freezeRotation};
     if (!body.useAutoMass) def.mass = std::max(body.mass, kLightest);
     return def;
 }
 
 Solid2D::Solid2D(b2World& world, Def definition) : world(world), def(std::move(definition)) {
     b2BodyDef bodyDef;
-    if (def.body) bodyDef.type = def.isKinematic ? b2_kinematicBody : b2_dynamicBody;
+    bodyDef.type = def.type;
     bodyDef.fixedRotation = def.freezeRotation;
     native = world.CreateBody(&bodyDef);
     for (const Member& member : def.members) AddFixtures(member);

@@ -39,7 +39,7 @@ public:
         bool operator==(const Def&) const = default;
 
         Ref<RigidBody2D> body;
-        bool isKinematic = false;
+        b2BodyType type = b2_staticBody;
         bool freezeRotation = false;
         std::optional<float> mass;  ///< Without one, the colliders' densities decide.
         std::vector<Member> members;

@@ -1,7 +1,6 @@
 #include "engine/render/gl/program.h"
 
 #include <algorithm>
-#include <glm/exponential.hpp>
 
 #include "engine/base/faults.h"
 #include "engine/render/linear_color.h"
