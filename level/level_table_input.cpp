@@ -87,7 +87,8 @@ void Level::DragIngredient() {
     RayCastUtil::YPlaneRaycast(PointerRay(), aim, bowl->mouthHeight);
 
     const float radius = bowl->bowlRadius * (touchedIngredient->bowlAction == BowlAction::Shake ? 2 : 1);
-    if (DistanceOnTable(aim, BowlPlace()) < radius) return IngredientInBowlStarted();
+    const bool isOnFrontWall = DistanceOnTable(hit, BowlPlace()) < bowl->bowlRadius;
+    if (isOnFrontWall || DistanceOnTable(aim, BowlPlace()) < radius) return IngredientInBowlStarted();
 
     UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe);
     touchedIngredient->ToggleHold(false);

@@ -9,6 +9,8 @@
 #include "Wet"
 
 VARYING vec2 vDisc;  // -1..1.
+VARYING vec2 vTurned;  // The same, going round with the mix.
+VARYING vec2 vWinding;  // The axis of that turn and a twist, which winds what has been added into threads.
 VARYING vec3 vUp;
 VARYING vec3 vToEye;
 VARYING vec2 vSeen;
@@ -16,6 +18,11 @@ VARYING float vTongue;  // 1 where it is stretched over the rim.
 VARYING float vShore;  // 1 where it meets the bowl.
 
 uniform vec4 _Motion;  // How far the group is mixed; how far any has been; the turn, in radians; how hard it is stirred.
+
+uniform float _Progress;
+
+// `axis` is the cosine and the sine of the angle.
+vec2 Turned(vec2 p, vec2 axis) { return mat2(axis.x, axis.y, -axis.y, axis.x) * p; }
 
 #ifdef VERTEX
 uniform vec4 _Plane;  // Its slope along x and z, its depth in the middle, and the height of the rim.
@@ -37,6 +44,9 @@ void main() {
     vec3 position = (uObjectToWorld * vec4(aPosition.x * flare, depth + whirl, aPosition.z * flare, 1.0)).xyz;
 
     vShore = reach / (1.0 - 0.26 / (1.0 + 9.0 * depth) + 0.03 * depth + 0.2 * tongue);
+    float winding = _Motion.z - max(_Motion.x, _Progress) * 7.0 * (1.0 - reach);
+    vWinding = vec2(cos(winding), sin(winding));
+    vTurned = Turned(vDisc, vec2(cos(_Motion.z), sin(_Motion.z)));
     vTongue = tongue * smoothstep(0.7, 0.9, reach);
     vUp = normalize(uNormalToWorld * vec3(-_Plane.x, 1.0, -_Plane.y));
     vToEye = normalize(uEye - position);
@@ -50,7 +60,7 @@ uniform vec4 _IngredientColor1Linear, _IngredientColor2Linear, _IngredientColor3
 uniform float _BaseGlossiness, _ResultGlossiness, _Ingredient1Glossiness, _Ingredient2Glossiness, _Ingredient3Glossiness;
 uniform float _BaseMetallic, _ResultMetallic, _Ingredient1Metallic, _Ingredient2Metallic, _Ingredient3Metallic;
 uniform float _UseGlitterBase, _UseGlitterResult, _UseGlitterR, _UseGlitterG, _UseGlitterB;
-uniform float _UseViscocity, _Solidness, _BorderDistance, _Progress, _Chunkiness, _SwirlProgress, _SwirlScale;
+uniform float _UseViscocity, _Solidness, _BorderDistance, _Chunkiness, _SwirlProgress, _SwirlScale;
 uniform vec4 _Spread;  // How much of each slot's ingredient has come.
 uniform vec4 _Ripple;  // Where something fell in, and how many seconds ago.
 uniform vec4 _Inflow;  // Where a stream lands, and how strongly.
@@ -69,10 +79,10 @@ Paint Mixed(Paint under, vec4 color, vec3 finish, float share) {
     return Paint(mix(under.albedo, color.rgb, share), mix(under.finish, finish, share));
 }
 
-// Clockwise, seen from above.
-vec2 Turned(vec2 p, float angle) {
-    vec2 axis = vec2(cos(angle), sin(angle));
-    return mat2(axis.x, axis.y, -axis.y, axis.x) * p;
+// Near enough to a sine, and far cheaper on a software renderer.
+float Wave(float radians) {
+    float phase = fract(radians * 0.159155) * 2.0 - 1.0;
+    return 4.0 * phase * (abs(phase) - 1.0);
 }
 
 // For each slot, how far within its dollop a point lies; negative outside.
@@ -88,8 +98,8 @@ vec2 Rings(float runniness) {
     vec2 fromDrop = vDisc - _Ripple.xy, fromStream = vDisc - _Inflow.xy;
     float drop = length(fromDrop) + 0.01, stream = length(fromStream) + 0.01;
     float behind = _Ripple.z * 1.3 + 0.15 - drop;
-    float dropWave = sin(behind * 24.0) * Saturate(behind * 8.0) * Saturate(1.0 - behind * 1.6) * Saturate(1.0 - _Ripple.z);
-    float streamWave = sin(stream * 27.0 - uTime * 11.0) * Saturate(1.0 - stream * 1.3) * _Inflow.z;
+    float dropWave = Wave(behind * 24.0) * Saturate(behind * 8.0) * Saturate(1.0 - behind * 1.6) * Saturate(1.0 - _Ripple.z);
+    float streamWave = Wave(stream * 27.0 - uTime * 11.0) * Saturate(1.0 - stream * 1.3) * _Inflow.z;
     return (fromDrop * (dropWave / drop) + fromStream * (streamWave / stream)) * (0.25 + 0.15 * runniness);
 }
 
@@ -100,9 +110,7 @@ void main() {
     float reach = length(vDisc) + 0.001;
     vec2 outwards = vDisc / reach;
 
-    // What has been added is wound into threads as it is stirred, and then lost in the result.
-    float winding = _Motion.z - blend * 9.0 * (1.0 - sqrt(reach));
-    vec2 wound = Turned(vDisc, winding) * 0.5 + 0.5;
+    vec2 wound = Turned(vDisc, vWinding) * 0.5 + 0.5;
     vec3 lump = texture(_LumpTex, wound).rgb - 0.5;
     vec3 inside = Inside(wound);
     vec3 glittery = vec3(_UseGlitterR, _UseGlitterG, _UseGlitterB);
@@ -118,26 +126,27 @@ void main() {
     float covered = max(cover.r, max(cover.g, cover.b));
 
     // Two arms of a spiral, with a thread of cream along them and one of the last ingredient between.
-    float angle = -atan(vDisc.y, vDisc.x) - _Motion.z;
-    float arm = 2.0 * angle + reach * (21.0 - 6.5 * reach) + 0.5 * reach * sin(3.0 * angle + reach * 5.0);
-    float crest = sin(arm), flank = cos(arm);
+    float angle = -atan(vTurned.y, vTurned.x);
+    float arm = 2.0 * angle + reach * (21.0 - 6.5 * reach) + 0.5 * reach * Wave(3.0 * angle + reach * 5.0);
+    float crest = Wave(arm), flank = Wave(arm + 1.5708);
     float marbling = swirl * (1.0 - covered) * (1.0 - vTongue) * smoothstep(1.02, 0.8, vShore);
-    float thread = 0.955 * crest - 0.3 * flank - 0.07 * (1.0 + sin(angle + reach * 6.0));
+    float thread = 0.955 * crest - 0.3 * flank - 0.07 * (1.0 + Wave(angle + reach * 6.0));
     vec3 sparkle = mix(_OldSparkleColorLinear.rgb, _SparkleColorLinear.rgb, blend);
     vec3 pale = sqrt(paint.albedo);
     paint.albedo = mix(paint.albedo, pale, marbling * 0.65 * smoothstep(-0.6, 0.9, crest) + (1.0 - swirl) * 0.5 * Saturate(lump.b + 0.1));
     paint.albedo = mix(paint.albedo, sparkle, marbling * 0.35 * smoothstep(0.84, 0.98, 0.52 * flank - 0.86 * crest));
     paint.albedo = mix(paint.albedo, mix(pale, kCream, 0.7), marbling * (0.95 - 0.2 * paste) * smoothstep(0.72, 0.86, thread));
 
+    vec2 unwinding = vWinding * vec2(1.0, -1.0);
     vec2 across = outwards * (1.0 - 0.5 * reach) + vec2(outwards.y, -outwards.x) * (0.1 / max(reach, 0.15));
     vec2 slope = across * (flank * marbling * smoothstep(0.0, 0.2, reach) * (0.36 + 0.2 * paste + 0.1 * lively));
-    slope += Turned(lump.rg, -winding) * (0.3 * (1.0 - swirl) + paste * (0.25 * _Solidness + 0.9 * (1.0 - swirl)));
+    slope += Turned(lump.rg, unwinding) * (0.3 * (1.0 - swirl) + paste * (0.25 * _Solidness + 0.9 * (1.0 - swirl)));
     slope += Rings(1.0 - paste) + vDisc * (0.2 - 0.26 * paste);  // A liquid is dished, a paste heaped.
     slope -= outwards * ((0.25 + 0.7 * paste) * smoothstep(1.0 - max(_BorderDistance, 0.05), 1.05, vShore));
     // A dollop stands proud of the rest.
     vec3 bulk = (1.0 - glittery) * unmixed;
     vec2 beside = vec2(Mound(Inside(wound + vec2(kStep, 0.0)), bulk), Mound(Inside(wound + vec2(0.0, kStep)), bulk));
-    slope += Turned(beside - Mound(inside, bulk), -winding) * 1.5;
+    slope += Turned(beside - Mound(inside, bulk), unwinding) * 1.5;
 
     // Light from overhead shows little of so low a relief, so hollows and the edge also take a deeper colour.
     vec3 normal = normalize(vUp - vec3(slope.x, 0.0, slope.y));
@@ -146,12 +155,12 @@ void main() {
     float gloss = paint.finish.x * (1.0 - 0.15 * paste);
     vec3 lit = Wet(paint.albedo, normal, vToEye, vSeen, gloss, paint.finish.y);
 
-    float glitter = max(paint.finish.z, dot(glittery, smoothstep(-0.7, 0.0, inside) * min(_Spread.rgb * 3.0, 1.0)));
+    float glitter = max(paint.finish.z, unmixed * dot(glittery, smoothstep(-0.7, 0.0, inside) * min(_Spread.rgb * 3.0, 1.0)));
     glitter = min(glitter, 1.0) * (1.0 - vTongue);
     vec2 star = texture(_StarTex, vDisc * 0.5 + 0.5).rg;
     float twinkle = Pulse(star.g * 5.0 + uTime * (0.3 + 0.25 * star.g)) * glitter;
     float stars = smoothstep(0.0, 0.1, star.r - 1.05 * (1.0 - twinkle) - 0.05) * smoothstep(0.95, 0.8, vShore);
-    lit += mix(sparkle, vec3(1.0), 0.55) * (glitter * Flecks(Turned(vDisc, _Motion.z) * 0.55)) + 1.3 * stars;
+    lit += mix(sparkle, vec3(1.0), 0.55) * (glitter * Flecks(vTurned * 0.55)) + 1.3 * stars;
     result = vec4(Display(lit), 1.0);
 }
 #endif

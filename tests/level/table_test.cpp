@@ -66,7 +66,10 @@ const std::pair<const char*, const char*> kContent[] = {
 }  // namespace
 
 void TableTest::Load(std::string_view fields, std::string_view flags) {
-    for (const auto& [name, contents] : kContent) AddFile(std::string(name) + ".json", contents);
+    for (const auto& [name, contents] : kContent) {
+        const bool isCatalogue = name == std::string_view("MeshAssets") || name == std::string_view("ColorStyles");
+        if (!isCatalogue || !usesGameCatalogue) AddFile(std::string(name) + ".json", contents);
+    }
     AddFile("Bare/Funnel.json", fmt::format(R"({{ "levels": [{{ "obj": "@Levels/Bare" }}], {} }})", flags));
     AddFile("Levels/Bare.json", fmt::format(R"({{ "extends": "LevelBases/Lips", "components": {{ "Level": {{
         "containerName": "Jar", {} }} }} }})",

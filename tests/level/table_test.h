@@ -39,4 +39,6 @@ protected:
     /// From the container's picker to the Next button.
     void Pour(const std::string& container = "Jar");
     void ClickNext();
+
+    bool usesGameCatalogue = false;  ///< Instead of the bare boxes; set it before loading.
 };

@@ -74,8 +74,8 @@ Image Flecks() {
 }
 
 const Recipe kMixPatterns("mix_patterns", [](const Output& out) {
-    SavePicture(out, "mix_dollops", Dollops());
-    SavePicture(out, "mix_lumps", Lumps());
+    SavePicture(out, "mix_dollops", Dollops(), {.mipmaps = false});
+    SavePicture(out, "mix_lumps", Lumps(), {.mipmaps = false});
     SavePicture(out, "mix_flecks", Flecks(), {.repeat = true, .mipmaps = false});
     SavePicture(out, "mix_stars", Stars(), {.repeat = true, .mipmaps = false});
 });
