@@ -19,12 +19,14 @@ using engine::Ref;
 using engine::Vec3;
 
 constexpr float kCutOffAngularDrag = 20;
+constexpr float kShadowShare = 0.5f;  ///< Of a slice's diagonal.
 
 }  // namespace
 
 void Knife::Describe(engine::Schema<Knife>& schema) {
     schema.Field("blade", &Knife::blade);
     schema.Field("knifeMr", &Knife::knifeMr);
+    schema.Field("sliceShadow", &Knife::sliceShadow);
     schema.Field("_forceAppliedToCut", &Knife::_forceAppliedToCut);
     schema.Field("useAsyncCutting", &Knife::useAsyncCutting);
     schema.Field("_tip", &Knife::_tip);
@@ -58,12 +60,19 @@ void Knife::Register(const Slicer::Slices& slices) {
     for (const Ref<Object>& slice : slices) {
         slice->SetParent(object().Parent());
         slice->SetLayer(engine::layers::Index(kLayer));
+        if (sliceShadow) AddShadow(*slice);
     }
     cutObject = positive->GetComponent<engine::RigidBody>();
     cutOffObject = negative->GetComponent<engine::RigidBody>();
     cutOffObject->angularDrag = kCutOffAngularDrag;
     cutObjects.push_back(flip ? positive : negative);
     cutOffObjects.push_back(flip ? negative : positive);
+}
+
+void Knife::AddShadow(Object& slice) const {
+    const engine::Bounds bounds = slice.GetComponent<engine::Renderer>()->LocalBounds();
+    const float radius = engine::Length(bounds.Size()) * kShadowShare;
+    engine::Instantiate(*sliceShadow, slice)->transform().SetLocalPose(bounds.Center(), {}, Vec3(radius));
 }
 
 void Knife::DoCutVisually() const {

@@ -37,10 +37,12 @@ public:
 private:
     void OnTriggerEnded(engine::Collider&) override { DoCutVisually(); }
     void Register(const Slicer::Slices& slices);
+    void AddShadow(engine::Object& slice) const;
     void RaycastAgainstPlane(const engine::Object& cutPiece) const;
     void ParticleSplash(const engine::Vec3& position) const;
 
-    engine::Ref<engine::Object> blade;  ///< Its forward axis is square to the cut.
+    engine::Ref<engine::Object> blade;        ///< Its forward axis is square to the cut.
+    engine::Ref<engine::Object> sliceShadow;  ///< A template of radius 1.
     float _forceAppliedToCut = 3;
     bool useAsyncCutting = true;  ///< Without it, slices are neither kept nor counted.
 
