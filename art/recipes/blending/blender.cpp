@@ -24,7 +24,7 @@ float JugRadius(float y) {
 }
 
 Profile JugWall(float inset, float from, float to) {
-    constexpr int kSteps = 12;
+    constexpr int kSteps = 8;
     Profile wall;
     for (int i = 0; i <= kSteps; ++i) {
         const float y = Lerp(from, to, static_cast<float>(i) / kSteps);
@@ -42,7 +42,7 @@ Parts Base() {
     Mesh trim = Ring(1.17f, 0.075f, 48).Move(At({0, 0.16f, 0}));
     trim.Add(Circled(Ball({0.62f, 0.06f, 0.62f}, {0.18f, 0.07f, 0.18f}, 10), 4));
     trim.Add(Drum(0.62f, kBaseTop - 0.05f, kBaseTop + 0.04f, 0.03f));
-    Parts parts{Glazed(Lathe(kHousingProfile, 48), kHousing), Glazed(trim, kCream),
+    Parts parts{Glazed(Lathe(kHousingProfile, 36), kHousing), Glazed(trim, kCream),
                 Metal(Ring(0.34f, 0.035f).Move(kDialPlace * Upright()))};
     parts.Add(Metal(
         Mould(ScallopOutline(8, 0.2f), {{0.26f, kBaseTop}, {0.26f, kBaseTop + 0.16f}, {0, kBaseTop + 0.16f}}, 32)));
@@ -91,7 +91,7 @@ Parts Blades() {
 Parts Lid() {
     const Profile lid{{0, -0.08f},   {0.9f, -0.08f}, {0.97f, 0.02f}, {1.16f, 0.02f},
                       {1.16f, 0.2f}, {0.8f, 0.27f},  {0.4f, 0.34f},  {0, 0.35f}};
-    Parts parts{Glazed(Lathe(lid, 48), kHousing), Metal(Drum(0.22f, 0.3f, 0.42f, 0.04f, 20))};
+    Parts parts{Glazed(Lathe(lid, 40, 1), kHousing), Metal(Drum(0.22f, 0.3f, 0.42f, 0.04f, 20))};
     return parts.Add(Glazed(PuffyHeart(0.3f).Move(At({0, 0.66f, 0})), kPink)).Move(At({0, kRim, 0}));
 }
 

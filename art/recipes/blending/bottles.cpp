@@ -20,8 +20,8 @@ Ingredient Bottle(Hex drink, Hex ribbon, const Painter& label) {
     const Profile filled{{0, 0},          {0.3f, 0},        {kRadius, 0.02f}, {kRadius, 0.2f},
                          {kRadius, 0.8f}, {kRadius, 0.98f}, {0.21f, 1.2f},    {0.19f, 1.36f}};
     const Profile neck{{0.19f, 1.34f}, {0.19f, 1.5f}, {0.25f, 1.52f}, {0.24f, kMouth}, {0.15f, kMouth}, {0.14f, 1.4f}};
-    Parts parts{Glazed(Lathe(filled, 32), drink), Label(kRadius + 0.006f, kLabelBottom, kLabelTop, label)};
-    parts.Add(Glazed(Lathe(neck, 24), 0xD8F2FF))
+    Parts parts{Glazed(Lathe(filled, 24), drink), Label(kRadius + 0.006f, kLabelBottom, kLabelTop, label)};
+    parts.Add(Glazed(Lathe(neck, 18, 1), 0xD8F2FF))
         .Add(Glazed(Drum(0.15f, 1.3f, 1.46f, 0.01f, 16), drink))
         .Add(Glazed(Ring(0.205f, 0.035f).Move(At({0, 1.3f, 0})).Add(Bow(0.24f).Move(At({0, 1.29f, -0.25f}))), ribbon));
     return {parts, Vec3(0, kMouth, 0), 18};

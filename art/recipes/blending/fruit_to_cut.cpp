@@ -10,7 +10,7 @@ using namespace flat;
 constexpr float kEdge = 100;  ///< Painter's units from the middle of a picture to its sides.
 
 Painter Sheet(Ink ground) {
-    return Painter(Vec2(2 * kEdge), 1).Fill(Box({}, Vec2(2 * kEdge), 0), ground);
+    return Painter(Vec2(2 * kEdge), 0.8f).Fill(Box({}, Vec2(2 * kEdge), 0), ground);
 }
 
 /// Point `i` of a scatter over the sheet.

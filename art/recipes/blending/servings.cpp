@@ -31,7 +31,7 @@ struct Serving {
 /// where the plate is, finds its own place on it.
 Serving OnPlate(Hex color, const std::function<Parts(int)>& piece) {
     const Profile plate{{0, 0}, {0.45f, 0}, {0.7f, 0.08f}, {0.92f, 0.2f}, {0.88f, 0.25f}, {0.62f, 0.13f}, {0, 0.1f}};
-    Mesh dish = Mould(ScallopOutline(12, 0.06f), plate, 72).Paint(Rising(kCream, color, 0.12f, 0.19f));
+    Mesh dish = Mould(ScallopOutline(12, 0.06f), plate, 48, 0).Paint(Rising(kCream, color, 0.12f, 0.19f));
     Serving serving({{dish, kGlaze}});
     for (int i = 0; i < 3; ++i) serving.Add(piece(i).Move(At(Around(i / 3.0f) * 0.38f + kUp * 0.42f)), {});
     return serving;
@@ -46,7 +46,7 @@ Parts Cherry(int i) {
 }
 
 Parts Apricot(int i) {
-    Mesh fruit = Ball({}, {0.33f, 0.32f, 0.32f}, 28).Warp([](Vec3 p) {
+    Mesh fruit = Ball({}, {0.33f, 0.32f, 0.32f}, 22).Warp([](Vec3 p) {
         return p * (1 - 0.09f * Bell(p.x, 0.06f) * SmoothStep(-0.3f, 0.1f, p.y));
     });
     fruit.Paint([](const Vertex& v) {
@@ -61,7 +61,7 @@ Parts BananaSlice(int i) {
     const Profile peel{{0.26f, -0.17f}, {0.34f, -0.18f}, {0.35f, 0}, {0.34f, 0.18f}, {0.26f, 0.17f}};
     Parts slice{Matte(Mould(ScallopOutline(5, 0.06f), peel, 30), 0xFFD428)};
     slice.Add(Matte(Drum(0.275f, -0.19f, 0.19f, 0.03f, 20), 0xFFF4C4))
-        .Add(Matte(Circled(Ball({0, 0, 0.085f}, {0.02f, 0.2f, 0.035f}, 8), 6), 0xB88C54));
+        .Add(Matte(Circled(Ball({0, 0, 0.085f}, {0.022f, 0.204f, 0.04f}, 6), 6), 0xB88C54));
     return slice.Move(TurnY(i == 0 ? 0 : (i == 1 ? 25 : -25)) * TurnX(i == 0 ? -55 : -32));
 }
 
@@ -71,7 +71,7 @@ Mesh Berry(Hex dark, Hex light) {
     for (int i = 0; i < kDrupelets; ++i) {
         const Vec3 out = Fibonacci(i, kDrupelets);
         const Vec3 place = out * Vec3(0.135f - 0.025f * out.y, 0.16f, 0.135f - 0.025f * out.y);
-        berry.Add(Ball(place, Vec3(0.086f), 6).Paint(Lerp(Linear(dark), Linear(light), Hash(i)) * 1.2f));
+        berry.Add(Ball(place, Vec3(0.088f), 5).Paint(Lerp(Linear(dark), Linear(light), Hash(i)) * 1.2f));
     }
     return berry;
 }
@@ -79,9 +79,9 @@ Mesh Berry(Hex dark, Hex light) {
 Serving InCup(Hex color, const Mesh& berry) {
     const Profile cup{{0, 0},        {0.4f, 0},      {0.38f, 0.07f}, {0.7f, 0.2f}, {0.78f, 0.62f},
                       {0.7f, 0.64f}, {0.64f, 0.28f}, {0.4f, 0.2f},   {0, 0.2f}};
-    Parts dish{Glazed(Lathe(cup, 36), color)};
-    dish.Add(Glazed(Ring(0.74f, 0.055f, 36).Move(At({0, 0.62f, 0})), kCream))
-        .Add(Glazed(Circled(PuffyHeart(0.09f).Move(OnLathe(cup, 0.38f)), 7), kCream));
+    Parts dish{Glazed(Lathe(cup, 28, 1), color)};
+    dish.Add(Glazed(Ring(0.74f, 0.055f, 28, 6).Move(At({0, 0.62f, 0})), kCream))
+        .Add(Glazed(Circled(Pillow(HeartOutline, 0.09f, 0.03f, 12).Move(OnLathe(cup, 0.38f)), 5), kCream));
 
     Serving serving(dish);
     const auto add = [&](const Vec3& place) {

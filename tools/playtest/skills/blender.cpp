@@ -81,8 +81,8 @@ bool UseBlender(Player& player) {
         const engine::Object& piece = player.PickFrom(blender->objsToBlend)->object();
         Carry(player, piece, toOpening(piece), name,
               [blender, left = blender->objsToBlend.size()] { return !blender || blender->objsToBlend.size() < left; });
-    } else {
-        const Vec2 middle = ScreenSize() / 2.0f;
+    } else if (const std::optional<Vec2> jar = sight::Reach(blender->transform().Position() + engine::kUp)) {
+        const Vec2 middle = *jar;
         player.hand.Press(middle);
         Work(
             player, name, [middle](float) { return middle; },
@@ -96,7 +96,7 @@ bool UseKnife(Player& player) {
     const Ref<game::PlayerControllerCutting> board = level ? level->cutController : nullptr;
     if (!board || !board->IsCutting()) return false;
     player.hand.Wait(kLookSeconds);
-    if (!board || !board->IsCutting()) return true;
+    if (!board || !board->IsCutting() || !sight::Reach(board->transform().Position())) return true;
 
     const Vec2 grip = sight::ScreenPoint(board->transform().Position()) - Vec2(0, kKnifeGripBelow * ScreenSize().y);
     const auto sweep = [grip](float seconds) {
