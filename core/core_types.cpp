@@ -11,6 +11,7 @@
 #include "core/framework/pool/pooled_object.h"
 #include "core/framework/relays/trigger_3d.h"
 #include "core/framework/routines/routine_helper.h"
+#include "core/framework/splat/down_sample.h"
 #include "core/framework/splat/splat_map.h"
 #include "core/framework/splat/test.h"
 #include "core/framework/timing/time_keeper.h"
@@ -45,7 +46,7 @@ void AddCoreTypes(engine::TypeRegistry& types) {
     types.Add<CollisionRelay, Collision2DRelay, TriggerRelay, Trigger2DRelay, Trigger3D>();
     types.Add<ConstrainToVertex, FollowObject, Rotater, AnimationDelay, DepthCamera>();
     types.Add<CurveManager, LayerManager, Unselect, copyTransformValues>();
-    types.Add<InputManager, ObjectPool, PooledObject, ParticleFXBasic, SplatMap, test>();
+    types.Add<InputManager, ObjectPool, PooledObject, ParticleFXBasic, SplatMap, DownSample, test>();
     types.Add<FeedbackManager, FlashEffect, ScaleEffect, CollisionFx>();
     types.Add<GameSettings, ColorStyles, Localization, Localization::SaveData>();
     types.Add<SoundManager, AudioSourceCtrl, ObjectSoundController>();

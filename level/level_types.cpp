@@ -1,5 +1,6 @@
 #include "level/level_types.h"
 
+#include "level/bowl/fluid/fluid.h"
 #include "level/bowl/free_stir.h"
 #include "level/bowl/ingredient_bowl.h"
 #include "level/bowl/ingredient_material.h"
@@ -21,7 +22,7 @@ namespace game {
 void AddLevelTypes(engine::TypeRegistry& types) {
     types.Add<Level, CameraPositionController, IngredientContainer>();
     types.Add<Ingredient, IngredientAnimator, IngredientMaterialDropper, ParticleController>();
-    types.Add<IngredientBowl, IngredientMaterial, FreeStir>();
+    types.Add<IngredientBowl, IngredientMaterial, FreeStir, StableFluids::Fluid>();
     types.Add<MakeupApplication, FaceCollider, LipCollider, ClientFace, ProductHolder, ToolTint>();
     AddPresentationTypes(types);
 }

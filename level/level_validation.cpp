@@ -8,6 +8,7 @@
 #include "core/game/catalogue/mesh_assets_utility.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "level/bowl/fluid/fluid.h"
 #include "level/bowl/ingredient_bowl.h"
 #include "level/client/makeup_application.h"
 #include "level/container/ingredient_container.h"
@@ -96,6 +97,7 @@ void Level::MatchSettingsToGroups() {
 
 void Level::ValidateBowl() {
     if (!NeedsBuilding(bowl, bowlName, ingredientBowlPosition)) return;
+    StableFluids::Fluid::ResetInstance();
     Replace(bowl, *MeshAssets::GetBowl(bowlName), bowlName, *ingredientBowlPosition);
 }
 

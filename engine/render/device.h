@@ -1,15 +1,20 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/render/image.h"
 
 namespace engine {
 
 class Camera;
+class ComputeBuffer;
 class Material;
+class Properties;
 class RenderTexture;
 class Texture;
+struct ComputeKernel;
 
 struct DrawStatistics {
     int drawCalls = 0;
@@ -34,6 +39,11 @@ public:
     virtual void Blit(const Texture& source, RenderTexture& target, const Material* material) = 0;
     virtual void Clear(RenderTexture& target, const Color& color) = 0;
     virtual Image Read(const RenderTexture& texture) = 0;
+    virtual std::vector<Vec4> ReadValues(const RenderTexture& texture) = 0;
+
+    // Behind ComputeShader and ComputeBuffer.
+    virtual void Dispatch(const ComputeKernel& kernel, const Properties& values, std::array<int, 3> groups) = 0;
+    virtual std::vector<float> Read(const ComputeBuffer& buffer) = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,11 @@ Image RenderTexture::ReadPixels() const {
     return device ? device->Read(*this) : Image(Size());
 }
 
+std::vector<Vec4> RenderTexture::ReadValues() const {
+    RenderDevice* device = FindService<RenderDevice>();
+    return device ? device->ReadValues(*this) : std::vector<Vec4>(static_cast<std::size_t>(Width()) * Height());
+}
+
 void RenderTexture::Clear(const Color& color) {
     if (RenderDevice* device = FindService<RenderDevice>()) device->Clear(*this, color);
 }

@@ -60,6 +60,27 @@ Parts Daisy(float radius, Hex petals) {
             Glazed(Ball({0, 0, -0.1f * radius}, Vec3(0.27f, 0.27f, 0.18f) * radius, 10), kLemon)};
 }
 
+void SaveJointedIngredient(const Output& out, const std::string& name, Model model, const Parts& extras) {
+    BakeLight(model, kOnTable);
+    Parts casters;
+    for (const Node& node : model.nodes) {
+        if (!node.mesh.vertices.empty()) casters.Add({node.mesh, node.material});
+    }
+    model.Add("Shadow", {BakeFloorShadow(casters)});
+    SaveModel(out, name, model);
+    model.Add("Extras", extras);
+    SavePicture(out, "icons/" + name, RenderIcon(model, {.pitch = 28}));
+}
+
+Profile Subdivided(const Profile& profile, float step) {
+    Profile fine{profile.front()};
+    for (std::size_t i = 1; i < profile.size(); ++i) {
+        const float steps = std::ceil(Distance(profile[i - 1], profile[i]) / step);
+        for (int k = 1; k <= steps; ++k) fine.push_back(Lerp(profile[i - 1], profile[i], k / steps));
+    }
+    return fine;
+}
+
 IngredientRecipe::IngredientRecipe(const std::string& name, std::function<Ingredient()> build)
     : Recipe(name, [=](const Output& out) { BakeIngredient(out, name, build()); }) {}
 

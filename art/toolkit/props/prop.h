@@ -31,6 +31,12 @@ flat::Painter LabelPaper(float radius, float height, flat::Ink paper);
 /// A five-petalled flower with a yellow middle, facing the front.
 Parts Daisy(float radius, Hex petals = kCream);
 
+/// Lights and saves an ingredient of several moving nodes, with a node Shadow and "icons/NAME". The icon also shows
+/// `extras`, which its template takes from other models.
+void SaveJointedIngredient(const Output& out, const std::string& name, Model model, const Parts& extras = {});
+/// With points added, so that none is more than `step` from the next.
+Profile Subdivided(const Profile& profile, float step);
+
 struct Ingredient {
     Parts parts;
     std::optional<Vec3> spout;  ///< Where its content comes out.

@@ -4,6 +4,8 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/buffer_copy.h"
+#include "engine/render/gl/texture_copy.h"
 #include "engine/render/graphics_context.h"
 #include "engine/scene/phase.h"
 
@@ -65,9 +67,36 @@ void GlDevice::Clear(RenderTexture& target, const Color& color) {
 Image GlDevice::Read(const RenderTexture& texture) {
     Image image(texture.Size());
     if (image.IsEmpty()) return image;
+    if (HoldsHalfFloats(texture)) {
+        RenderTexture bytes(texture.Size());
+        Blit(texture, bytes, nullptr);
+        return Read(bytes);
+    }
     AllOf(texture).Bind();
     glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, &image.At(0, 0));
     return image;
+}
+
+std::vector<Vec4> GlDevice::ReadValues(const RenderTexture& texture) {
+    if (!HoldsHalfFloats(texture)) {
+        RenderTexture floats(texture.Size(), RenderTexture::Format::HalfFloats);
+        Blit(texture, floats, nullptr);
+        return ReadValues(floats);
+    }
+    std::vector<Vec4> values(static_cast<std::size_t>(texture.Width()) * texture.Height());
+    AllOf(texture).Bind();
+    glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_FLOAT, values.data());
+    return values;
+}
+
+void GlDevice::Dispatch(const ComputeKernel& kernel, const Properties& values, std::array<int, 3> groups) {
+    pipeline.UseKernel(kernel, values);
+    glDispatchCompute(groups[0], groups[1], groups[2]);
+    glMemoryBarrier(GL_ALL_BARRIER_BITS);
+}
+
+std::vector<float> GlDevice::Read(const ComputeBuffer& buffer) {
+    return BufferCopy::Read(buffer);
 }
 
 void GlDevice::DrawFrame() {

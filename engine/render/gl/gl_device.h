@@ -20,6 +20,9 @@ public:
     void Blit(const Texture& source, RenderTexture& target, const Material* material) override;
     void Clear(RenderTexture& target, const Color& color) override;
     Image Read(const RenderTexture& texture) override;
+    std::vector<Vec4> ReadValues(const RenderTexture& texture) override;
+    void Dispatch(const ComputeKernel& kernel, const Properties& values, std::array<int, 3> groups) override;
+    std::vector<float> Read(const ComputeBuffer& buffer) override;
 
 private:
     void DrawFrame();

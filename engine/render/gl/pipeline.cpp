@@ -1,5 +1,7 @@
 #include "engine/render/gl/pipeline.h"
 
+#include "engine/render/compute_shader.h"
+#include "engine/render/gl/buffer_copy.h"
 #include "engine/render/gl/texture_copy.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -89,6 +91,26 @@ void Pipeline::DrawPicture(const Texture& picture, const Material& material) {
     Draw(0, 6);
 }
 
+void Pipeline::UseKernel(const ComputeKernel& kernel, const Properties& values) {
+    Program& wanted = Program::OfKernel(*kernel.program);
+    program = nullptr;
+    glUseProgram(wanted.Id());
+    wanted.SetValues(values);
+
+    // Before the samplers, as making a texture disturbs the active unit.
+    for (const auto& [name, unit] : wanted.Images()) {
+        const std::shared_ptr<Texture> image = kernel.textures.GetTexture(name);
+        if (!image || !HoldsHalfFloats(*image)) throw std::logic_error(name + " needs a half-float render texture");
+        glBindImageTexture(unit, IdOf(*image), 0, GL_FALSE, 0, GL_WRITE_ONLY, GL_RGBA16F);
+    }
+    for (const auto& [name, unit] : wanted.Buffers()) {
+        const auto buffer = kernel.buffers.find(name);
+        if (buffer == kernel.buffers.end() || !buffer->second) throw std::logic_error(name + " needs a buffer");
+        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, unit, BufferCopy::IdOf(*buffer->second));
+    }
+    BindSamplers(wanted, kernel.textures, nullptr);
+}
+
 GLuint Pipeline::FramebufferOf(const Texture& texture) const {
     return TextureCopy::Of(texture, !isSoftware).Framebuffer();
 }
@@ -114,10 +136,13 @@ void Pipeline::Use(const Material& material, const Texture* mainTexture, const M
     }
     wanted.SetObject(objectToWorld);
     wanted.SetValues(material);
+    BindSamplers(wanted, material, mainTexture);
+}
 
+void Pipeline::BindSamplers(const Program& wanted, const Properties& textures, const Texture* mainTexture) const {
     GLenum unit = GL_TEXTURE0;
     for (const std::string& name : wanted.Samplers()) {
-        const Texture* texture = mainTexture && name == kMainTexture ? mainTexture : material.GetTexture(name).get();
+        const Texture* texture = mainTexture && name == kMainTexture ? mainTexture : textures.GetTexture(name).get();
         glActiveTexture(unit++);
         glBindTexture(GL_TEXTURE_2D, IdOf(texture ? *texture : white));
     }

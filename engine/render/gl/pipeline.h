@@ -24,6 +24,8 @@ public:
     void DrawBatch(const DrawList::Batch& batch);
     /// A pass of its own over the whole viewport, with `picture` as the main texture.
     void DrawPicture(const Texture& picture, const Material& material);
+    /// Binds all that a dispatch needs. Throws when something that the kernel writes to is missing.
+    void UseKernel(const ComputeKernel& kernel, const Properties& values);
 
     const Material& MaterialOf(const DrawStyle& style) const { return style.material ? *style.material : *plain; }
     /// Draws into `texture`.
@@ -34,6 +36,7 @@ public:
 
 private:
     void Use(const Material& material, const Texture* mainTexture, const Mat4& objectToWorld, Cull cull);
+    void BindSamplers(const Program& wanted, const Properties& textures, const Texture* mainTexture) const;
     void SetState(const DrawState& wanted);
     void Draw(std::ptrdiff_t firstIndex, std::size_t indexCount);
 

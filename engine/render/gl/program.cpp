@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kPreamble = "#version 310 es\nprecision highp float;\nprecision highp int;\n";
 constexpr const char* kVertexStage = "#define VERTEX\n#define VARYING out\n#line 1\n";
 constexpr const char* kFragmentStage = "#define FRAGMENT\n#define VARYING in\n#line 1\n";
+constexpr const char* kComputeStage = "precision highp sampler2D;\nprecision highp image2D;\n#line 1\n";
 constexpr std::string_view kLinearSuffix = "Linear";
 constexpr int kMaxText = 512;
 
@@ -20,9 +21,14 @@ DataError Rejected(const Shader& shader, std::string log) {
     return DataError(shader.File() + ": " + log);
 }
 
+const char* PreambleOf(GLenum stage) {
+    if (stage == GL_COMPUTE_SHADER) return kComputeStage;
+    return stage == GL_VERTEX_SHADER ? kVertexStage : kFragmentStage;
+}
+
 void AttachStage(GLuint program, const Shader& shader, GLenum stage) {
     const GLuint compiled = glCreateShader(stage);
-    const char* pieces[] = {kPreamble, stage == GL_VERTEX_SHADER ? kVertexStage : kFragmentStage,
+    const char* pieces[] = {kPreamble, PreambleOf(stage),
                             shader.Source().c_str()};
     glShaderSource(compiled, std::size(pieces), pieces, nullptr);
     glCompileShader(compiled);
@@ -44,12 +50,15 @@ Mat3 NormalMatrix(const Mat3& matrix) {
 }  // namespace
 
 Program& Program::Of(const Shader& shader) {
-    return shader.Slot().Refreshed<Program>([&shader](Program& program) { program.Build(shader); });
+    return shader.Slot().Refreshed<Program>([&shader](Program& program) { program.Build(shader, {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}); });
 }
 
-void Program::Build(const Shader& shader) {
-    AttachStage(id, shader, GL_VERTEX_SHADER);
-    AttachStage(id, shader, GL_FRAGMENT_SHADER);
+Program& Program::OfKernel(const Shader& shader) {
+    return shader.Slot().Refreshed<Program>([&shader](Program& program) { program.Build(shader, {GL_COMPUTE_SHADER}); });
+}
+
+void Program::Build(const Shader& shader, std::initializer_list<GLenum> stages) {
+    for (const GLenum stage : stages) AttachStage(id, shader, stage);
     glLinkProgram(id);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &isLinked);
@@ -59,6 +68,19 @@ void Program::Build(const Shader& shader) {
         throw Rejected(shader, log);
     }
     FindUniforms();
+    FindBuffers();
+}
+
+void Program::FindBuffers() {
+    GLint count = 0;
+    glGetProgramInterfaceiv(id, GL_SHADER_STORAGE_BLOCK, GL_ACTIVE_RESOURCES, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char name[kMaxText];
+        const GLenum question = GL_BUFFER_BINDING;
+        glGetProgramResourceName(id, GL_SHADER_STORAGE_BLOCK, i, kMaxText, nullptr, name);
+        buffers.push_back({name});
+        glGetProgramResourceiv(id, GL_SHADER_STORAGE_BLOCK, i, 1, &question, 1, nullptr, &buffers.back().unit);
+    }
 }
 
 void Program::FindUniforms() {
@@ -75,6 +97,9 @@ void Program::FindUniforms() {
         if (uniform.type == GL_SAMPLER_2D) {
             glProgramUniform1i(id, uniform.location, static_cast<GLint>(samplers.size()));
             samplers.emplace_back(name);
+        } else if (uniform.type == GL_IMAGE_2D) {
+            images.push_back({name});
+            glGetUniformiv(id, uniform.location, &images.back().unit);
         } else if (uniform.property == "uEye") {
             eye = uniform;
         } else if (uniform.property == "uTime") {

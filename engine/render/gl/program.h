@@ -18,12 +18,21 @@ struct View {
 /// A compiled shader. Setters apply to the program in use, and skip values that it already has.
 class Program : public DeviceCopy {
 public:
+    /// Something that a kernel writes to, and the unit that its layout gives it.
+    struct Binding {
+        std::string name;
+        GLint unit = 0;
+    };
+
     /// Compiled at first use. Throws a DataError with the compiler's words.
     static Program& Of(const Shader& shader);
+    static Program& OfKernel(const Shader& shader);
 
     GLuint Id() const { return id; }
     /// The property behind each texture unit.
     const std::vector<std::string>& Samplers() const { return samplers; }
+    const std::vector<Binding>& Images() const { return images; }
+    const std::vector<Binding>& Buffers() const { return buffers; }
 
     void SetView(const View& view);
     void SetObject(const Mat4& objectToWorld);
@@ -48,12 +57,15 @@ private:
         Mat4 value{0};
     };
 
-    void Build(const Shader& shader);
+    void Build(const Shader& shader, std::initializer_list<GLenum> stages);
     void FindUniforms();
+    void FindBuffers();
 
     Name id{Name::Kind::Program};
     std::vector<Uniform> uniforms;
     std::vector<std::string> samplers;
+    std::vector<Binding> images;
+    std::vector<Binding> buffers;
     Uniform eye;
     Uniform seconds;
     MatrixUniform worldToClip;

@@ -1,13 +1,26 @@
 #include "engine/render/gl/texture_copy.h"
 
+#include "engine/render/render_texture.h"
+
 namespace engine::gl {
 namespace {
 
-void Upload(const Texture& texture, bool blendsMipmaps) {
+/// Kernels can write only to storage that is fixed once and for all.
+void AllocateHalfFloats(IVec2 size) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA16F, size.x, size.y);
+    const std::vector<Vec4> zeros(static_cast<std::size_t>(size.x) * size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_FLOAT, zeros.data());
+}
+
+void UploadBytes(const Texture& texture) {
     Image image = texture.IsRenderTarget() ? Image(texture.Size()) : texture.ReadPixels();
     if (image.IsEmpty()) image = Image({1, 1});
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());
+}
+
+void Upload(const Texture& texture, bool blendsMipmaps) {
+    HoldsHalfFloats(texture) ? AllocateHalfFloats(glm::max(texture.Size(), 1)) : UploadBytes(texture);
 
     const Sampling& sampling = texture.GetSampling();
     if (sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
@@ -19,6 +32,11 @@ void Upload(const Texture& texture, bool blendsMipmaps) {
 }
 
 }  // namespace
+
+bool HoldsHalfFloats(const Texture& texture) {
+    const auto* target = dynamic_cast<const RenderTexture*>(&texture);
+    return target && target->GetFormat() == RenderTexture::Format::HalfFloats;
+}
 
 TextureCopy& TextureCopy::Of(const Texture& texture, bool blendsMipmaps) {
     return texture.Slot().Refreshed<TextureCopy>([&](const TextureCopy& copy) {

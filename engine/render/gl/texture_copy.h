@@ -5,6 +5,8 @@
 
 namespace engine::gl {
 
+bool HoldsHalfFloats(const Texture& texture);
+
 /// A texture on the device.
 class TextureCopy : public DeviceCopy {
 public:
