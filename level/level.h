@@ -19,10 +19,12 @@ namespace game {
 
 class BlenderController;
 class CrushController;
+class GratingController;
 class Ingredient;
 class IngredientBowl;
 class IngredientContainer;
 class MakeupApplication;
+class MeltController;
 class PlayerControllerCutting;
 
 /// The root of a level: its recipe and client, and the flow that takes the player from the first ingredient to the
@@ -138,6 +140,8 @@ public:
     // The tool stations.
     engine::Ref<BlenderController> blenderController;
     engine::Ref<PlayerControllerCutting> cutController;
+    engine::Ref<GratingController> gratingController;
+    engine::Ref<MeltController> meltController;
     engine::Ref<CrushController> crushController;  ///< As authored; the others are made with the level.
 
     // The play so far.
@@ -145,6 +149,7 @@ public:
     int currentIngredientSetupGroupIdx = 0;
     std::vector<engine::Ref<Ingredient>> currentIngredients;
     engine::Ref<Ingredient> touchedIngredient;
+    bool playingSteppedAnimation = false;
     bool playingOtherAnimation = false;  ///< A station has the touched ingredient.
     bool movedBowlToContainer = false;
     float fillOverToContainerProgress = 0;
@@ -212,6 +217,9 @@ private:
     void CutIngredient(Ingredient& ingredient);
     void MoveCutBoardInPlaceAndStartCut(Ingredient& ingredient);
     void BlendIngredient(Ingredient& ingredient);
+    void MeltIngredient(Ingredient& ingredient);
+    void GrateIngredient(Ingredient& ingredient);
+    void StartScoopingSoon(Ingredient& ingredient);
     void CrushIngredient(Ingredient& ingredient);
 
     // level_table_input.cpp
@@ -219,6 +227,7 @@ private:
     /// How high a carried ingredient rides over that point of the table.
     float LiftAt(const engine::Vec3& point) const;
     void IngredientInput();
+    void FollowSteps();
     void PickIngredient();
     void DragIngredient();
     void ReleaseIngredient();

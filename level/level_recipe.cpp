@@ -4,6 +4,8 @@
 #include "level/stations/blender/blender_controller.h"
 #include "level/stations/blender/crush_controller.h"
 #include "level/stations/cutting/player_controller_cutting.h"
+#include "level/stations/grating/grating_controller.h"
+#include "level/stations/melting/melt_controller.h"
 
 #include "core/framework/utilities/list_extension.h"
 #include "engine/assets/describe.h"
@@ -46,6 +48,8 @@ void Level::Describe(engine::Schema<Level>& schema) {
     schema.Field("container", &Level::container);
     schema.Field("blenderController", &Level::blenderController);
     schema.Field("cutController", &Level::cutController);
+    schema.Field("gratingController", &Level::gratingController);
+    schema.Field("meltController", &Level::meltController);
     schema.Field("crushController", &Level::crushController);
     schema.Field("face", &Level::face);
     schema.Field("makeupApplication", &Level::makeupApplication);

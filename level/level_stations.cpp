@@ -11,6 +11,8 @@
 #include "level/stations/blender/blender_controller.h"
 #include "level/stations/blender/crush_controller.h"
 #include "level/stations/cutting/player_controller_cutting.h"
+#include "level/stations/grating/grating_controller.h"
+#include "level/stations/melting/melt_controller.h"
 #include "level/stations/station.h"
 #include "ui/screens/ingame/ui_ingame.h"
 
@@ -18,6 +20,7 @@ namespace game {
 namespace {
 
 constexpr float kFirstHintDelay = 1.5f;
+constexpr float kScoopingDelay = 1;
 
 // Seconds, at a speed-up of 1.
 constexpr float kBowlAsideSeconds = 2;
@@ -38,12 +41,33 @@ void Level::PlaceCorrectTool(Ingredient& ingredient) {
             BlendIngredient(ingredient);
             UI_Ingame::OnNoCooldownForTutorial();
             return SetSnappedToControllerOnStart(true);
+        case BowlAction::Grate:
+            GrateIngredient(ingredient);
+            UI_Ingame::OnNoCooldownForTutorial();
+            return SetSnappedToControllerOnStart(true);
+        case BowlAction::Melt:
+            if (!LevelAssets::useFasterFlow()) break;
+            MeltIngredient(ingredient);
+            return UI_Ingame::OnNoCooldownForTutorial();
+        case BowlAction::AnimationSteps:
+            if (LevelAssets::useFasterFlow() && ingredient.animationStepsType == AnimationStepsType::Swipe) {
+                StartScoopingSoon(ingredient);
+            }
+            break;
         case BowlAction::DropIn:
         case BowlAction::Shake:
         case BowlAction::Hold:
         case BowlAction::Crush: return UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe, kFirstHintDelay);
-        default: return;
     }
+}
+
+void Level::StartScoopingSoon(Ingredient& ingredient) {
+    RoutineHelper::For(&ingredient).DelayedCall(kScoopingDelay, [this, &ingredient] {
+        if (touchedIngredient || ingredient.isCompleted()) return;
+        touchedIngredient = ingredient;
+        ingredient.StopBlink();
+        IngredientInBowlStarted();
+    });
 }
 
 void Level::HandToStation(Ingredient& ingredient) {
@@ -85,6 +109,23 @@ void Level::BlendIngredient(Ingredient& ingredient) {
         blenderController->StartBlending(ingredient);
     }
     CameraPositionController::SetCameraPosition(CameraPositions::Blender);
+}
+
+void Level::MeltIngredient(Ingredient& ingredient) {
+    engine::log::Info("Melt Ingredient");
+    HandToStation(ingredient);
+    if (LevelAssets::CurrentFunnel().moreInterstitialLocations) {
+        engine::log::Error("ShowInter:: Level: MeltIngredient: Show Interstitial -> next_tool");
+    }
+    meltController->StartMelt(ingredient);
+    CameraPositionController::SetCameraPosition(CameraPositions::AddIngredients);
+}
+
+void Level::GrateIngredient(Ingredient& ingredient) {
+    engine::log::Info("Grate Ingredient");
+    HandToStation(ingredient);
+    gratingController->StartGrating(ingredient);
+    CameraPositionController::SetCameraPosition(CameraPositions::Grating);
 }
 
 void Level::CrushIngredient(Ingredient& ingredient) {

@@ -49,6 +49,7 @@ void Level::IngredientInput() {
         playingOtherAnimation = touchedIngredient && !touchedIngredient->isCompleted();
         return;
     }
+    if (playingSteppedAnimation) return FollowSteps();
     if (PointerWentDownOnTable()) PickIngredient();
     if (!touchedIngredient) return;
 
@@ -57,6 +58,18 @@ void Level::IngredientInput() {
     } else {
         ReleaseIngredient();
     }
+}
+
+void Level::FollowSteps() {
+    Ingredient& ingredient = *touchedIngredient;
+    if (ingredient.animationStepsType != AnimationStepsType::Move) {
+        const Vec3 position = ingredient.transform().Position();
+        const Vec3 pulled = engine::Lerp(position, BowlPlace(), kPullRate * engine::time::FrameTime());
+        ingredient.transform().SetPosition({pulled.x, LiftAt(position), pulled.z});
+    }
+    if (!ingredient.isCompleted()) return;
+    playingSteppedAnimation = false;
+    CompleteIngredientAndLerpItBackToStartPos(ingredient);
 }
 
 void Level::PickIngredient() {
@@ -124,7 +137,9 @@ void Level::IngredientInBowlStarted() {
         case BowlAction::Cutting: return CutIngredient(ingredient);
         case BowlAction::Blend: return BlendIngredient(ingredient);
         case BowlAction::Crush: return CrushIngredient(ingredient);
-        default: return;
+        case BowlAction::Melt: return MeltIngredient(ingredient);
+        case BowlAction::Grate: return GrateIngredient(ingredient);
+        case BowlAction::AnimationSteps: playingSteppedAnimation = true; return ingredient.StartSteppedAnimation();
     }
 }
 

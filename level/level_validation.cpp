@@ -4,6 +4,8 @@
 #include "level/level.h"
 #include "level/stations/blender/blender_controller.h"
 #include "level/stations/cutting/player_controller_cutting.h"
+#include "level/stations/grating/grating_controller.h"
+#include "level/stations/melting/melt_controller.h"
 
 #include "core/game/catalogue/mesh_assets_utility.h"
 #include "engine/base/log.h"
@@ -72,6 +74,8 @@ void Level::OnValueChanged() {
     if (!levelTypeMixing()) {
         Cleanup(blenderController);
         Cleanup(cutController);
+        Cleanup(gratingController);
+        Cleanup(meltController);
         Cleanup(bowl);
         Cleanup(container);
         return;
@@ -84,6 +88,8 @@ void Level::OnValueChanged() {
     if (NeedsBuilding(container, containerName, ingredientContainerPosition)) SetContainer(containerName);
     ValidateTemplate(blenderController, LevelAssets::Instance().blenderController, object());
     ValidateTemplate(cutController, LevelAssets::Instance().cutController, object());
+    ValidateTemplate(gratingController, LevelAssets::Instance().gratingController, object());
+    ValidateTemplate(meltController, LevelAssets::Instance().meltController, object());
     ValidateOffsidePosition();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
     bool isCompleted() const { return completed; }
     bool IsShaking() const { return shaking; }
     bool IsHolding() const { return holding; }
+    bool IsSteppingAnimation() const { return steppingAnimation; }
+    /// False until the player has dragged its spoon to it.
+    bool IsToolInPlace() const { return !toolPivot || snapToolToPos; }
+    /// Where the spoon belongs, once the steps have started.
+    engine::Vec3 ToolHome() const;
     int CurrentSteppingAnimStepIdx() const { return stepsCompleted; }
     int SplatMapColorIdx() const { return splatMapColorIdx; }
 
@@ -51,6 +57,7 @@ public:
     void ToggleHold(bool isHolding);
     void DroppedIn();
     void EnableRigidbodyInBowl(const engine::Vec3& speed);
+    void StartSteppedAnimation();
     void ReturnToIdle();
     void AddedIngredient();
     void AnimateOut() { OnAnimateOut.Raise(*this); }
@@ -122,6 +129,7 @@ public:
     engine::Vec3 ingredientStartPos;  ///< Where it flies back to: where it was last picked up, or else spawned.
     bool isReturningToStartPos = false;
     bool droppedMaterial = false;
+    std::shared_ptr<engine::Material> contentMat;  ///< Null without `ingredientContentMrs`.
 
 private:
     static constexpr int kFrameOrder = -100;  ///< Before the level, so that a hold still sees the finger lift.
@@ -145,6 +153,34 @@ private:
     void StartShakeHaptic() { shakeHapticRoutine.Start(*this); }
     void StopShakeHaptic() const { shakeHapticRoutine.Stop(); }
 
+    // ingredient_steps.cpp
+    void RunStep();
+    void AnimationStepsTap();
+    void AnimationStepsHold();
+    void AnimationsStepsMove();
+    void DragWithinLimits(const engine::Vec3& drag);
+    void MoveTowardsTarget(const engine::Vec3& target);
+    /// On the upright plane through the ingredient.
+    std::optional<engine::Vec3> PointerHit() const;
+    bool IsWorkingOnStep() const;
+    void AdvanceStep(float progress, float announcedDelta);
+    void ReportStepProgress(float delta);
+    void FinishStepIfDropped();
+    void FinishedAnimationStep();
+    void CountStep();
+    void GoOnAfterStep();
+    void StartNextStep();
+    void FinishSteps();
+
+    // ingredient_scooping.cpp
+    void HandToolToPlayer();
+    void AnimationStepsSwipe();
+    void DragTool();
+    void SnapTool();
+    /// Returns how far the tool then is from its home.
+    float MoveTool(const engine::Vec3& wanted, float share);
+    void Scoop();
+
     bool completed = false;
     bool shaking = false;
     bool holding = false;
@@ -156,8 +192,25 @@ private:
     engine::Vec3 lastPos;
     SoundHandle shakeAudio;
     RepeatingHaptic shakeHapticRoutine;
-    std::shared_ptr<engine::Material> contentMat;
     std::vector<engine::Ref<engine::RigidBody>> rbs;
+
+    bool steppingAnimation = false;
+    bool isPressing = false;
+    bool waitAnimSteps = false;  ///< Between two taps, as `swipingIsDone` is between two other steps.
+    bool swipingIsDone = false;
+    double lastStepCompleteTime = 0;
+    engine::Vec2 lastMousePos;
+    engine::Vec3 lastAnimStepsMoveHit;
+    engine::Vec3 animStepsMoveToPos;
+
+    // The spoon is dragged until it is near its home, and then snaps there.
+    bool didMoveTool = false;
+    bool snapToolToPos = false;
+    engine::Ref<engine::Object> toolParent;
+    engine::Vec3 toolLocalPos;
+    engine::Quat toolLocalRot;
+    engine::Vec3 toolWantedPos;
+    engine::Vec3 dragToolOffset;
 
     // Nothing reads these.
     bool isPrimaryColor = false;

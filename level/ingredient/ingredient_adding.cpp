@@ -74,7 +74,9 @@ void Ingredient::OnFrame() {
     if (completed) return;
 
     if (holding || shaking) AdvanceAdding();
+    if (steppingAnimation) RunStep();
     lastPos = transform().Position();
+    lastMousePos = engine::input::PointerPosition();
 }
 
 void Ingredient::AdvanceAdding() {

@@ -28,6 +28,7 @@ void IngredientRig::Describe(engine::Schema<IngredientRig>& schema) {
     schema.Field("pourOffset", &IngredientRig::pourOffset);
     schema.Operation("Deliver", &IngredientRig::Deliver);
     schema.Operation("DeliverPoured", &IngredientRig::DeliverPoured);
+    schema.Operation("DeliverSteps", &IngredientRig::DeliverSteps);
 }
 
 void IngredientRig::OnCreated() {
@@ -55,6 +56,10 @@ void IngredientRig::Deliver(float share) {
 
 void IngredientRig::DeliverPoured(float progress) {
     Deliver(engine::InverseLerp(kStillFalling, 1, progress));
+}
+
+void IngredientRig::DeliverSteps() const {
+    Deliver(ingredient->totalCompletionProgress());
 }
 
 engine::Vec3 IngredientRig::Place(const engine::Vec3& bowl) const {

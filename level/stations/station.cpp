@@ -8,8 +8,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
+#include "level/ingredient/ingredient.h"
 #include "level/level.h"
 #include "level/presentation/ground_shadow.h"
+#include "level/presentation/mix_surface.h"
 #include "level/table_pointer.h"
 
 namespace game::station {
@@ -44,6 +46,15 @@ void SetVisible(const engine::Object& object, bool isVisible) {
         // It would switch its own renderer on again.
         if (const auto shadow = renderer->object().GetComponent<GroundShadow>()) shadow->SetEnabled(isVisible);
     }
+}
+
+void Hide(const Ingredient& ingredient) {
+    SetVisible(ingredient.object(), false);
+    for (const engine::Ref<engine::Object>& part : ingredient.object().Children()) part->SetActive(false);
+}
+
+void ShowInMix(const Ingredient& ingredient, float share) {
+    if (const engine::Ref<MixSurface> mix = MixSurface::Current()) mix->Receive(ingredient, share);
 }
 
 engine::RoutineHandle MoveTo(engine::Component& owner, engine::Object& object, const engine::Vec3& position,

@@ -25,6 +25,10 @@ Level& LevelOf(const engine::Component& station);
 void HandBack(const engine::Component& station, Ingredient& ingredient);
 /// Shows or hides everything that is drawn at and below `object`.
 void SetVisible(const engine::Object& object, bool isVisible);
+/// For an ingredient that has been used up: nothing of it is left, not even its shadow.
+void Hide(const Ingredient& ingredient);
+/// Lets `share` of the ingredient, 0..1, colour the mix.
+void ShowInMix(const Ingredient& ingredient, float share);
 
 // Each starts from where the object is, and ends early if `owner` or the object is destroyed.
 engine::RoutineHandle MoveTo(engine::Component& owner, engine::Object& object, const engine::Vec3& position,

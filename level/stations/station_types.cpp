@@ -11,6 +11,10 @@
 #include "level/stations/cutting/knife.h"
 #include "level/stations/cutting/knife_free_move_test.h"
 #include "level/stations/cutting/player_controller_cutting.h"
+#include "level/stations/grating/grating.h"
+#include "level/stations/grating/grating_controller.h"
+#include "level/stations/melting/melt_controller.h"
+#include "level/stations/melting/spoon_liquid.h"
 #include "level/stations/slicer/sliceable.h"
 
 namespace game {
@@ -18,6 +22,7 @@ namespace game {
 void AddStationTypes(engine::TypeRegistry& types) {
     types.Add<BlenderController, BlenderIngredient, CrushController, InsideBlender, JarGuide, PouringBottle>();
     types.Add<CuttingBoard, Knife, KnifeFreeMoveTest, PlayerControllerCutting, Sliceable>();
+    types.Add<Grating, GratingController, MeltController, SpoonLiquid>();
 }
 
 }  // namespace game

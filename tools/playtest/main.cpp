@@ -28,6 +28,13 @@ bool LevelHasEnded() {
     return screen && screen->Name().starts_with("GameOver");
 }
 
+bool UseASkill(Player& player) {
+    for (const auto skill : {UseScreens, UseBlender, UseKnife, AddInSteps, UseFlame, UseGrater, WorkAtTable}) {
+        if (skill(player)) return true;
+    }
+    return false;
+}
+
 void PlayOneLevel(Player& player, const Options& options) {
     const int levelsBefore = player.observer.LevelsDone();
     const float monkeyStart = player.random.Range(0, kLatestMonkeyStart);
@@ -39,7 +46,7 @@ void PlayOneLevel(Player& player, const Options& options) {
             Monkey(player, options.monkeyFrames);
             sdk::LocalAds().SetMode(options.ads);
             player.habits.clear();
-        } else if (!UseScreens(player) && !UseBlender(player) && !UseKnife(player) && !WorkAtTable(player)) {
+        } else if (!UseASkill(player)) {
             player.hand.Wait(kGlanceSeconds);
         }
     }

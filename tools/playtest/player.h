@@ -29,6 +29,9 @@ struct Player {
 // Each skill looks at the game, does one thing if there is something for it to do, and says whether there was.
 
 bool UseScreens(Player& player);
+bool AddInSteps(Player& player);
+bool UseFlame(Player& player);
+bool UseGrater(Player& player);
 bool WorkAtTable(Player& player);
 bool UseBlender(Player& player);
 bool UseKnife(Player& player);

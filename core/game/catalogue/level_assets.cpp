@@ -10,6 +10,8 @@
 #include "level/level.h"
 #include "level/stations/blender/blender_controller.h"
 #include "level/stations/cutting/player_controller_cutting.h"
+#include "level/stations/grating/grating_controller.h"
+#include "level/stations/melting/melt_controller.h"
 #include "sdk/sdk.h"
 
 namespace game {
@@ -58,6 +60,8 @@ void LevelAssets::Describe(engine::Schema<LevelAssets>& schema) {
     schema.Field("eyeshadowLevel", &LevelAssets::eyeshadowLevel);
     schema.Field("blenderController", &LevelAssets::blenderController);
     schema.Field("cutController", &LevelAssets::cutController);
+    schema.Field("gratingController", &LevelAssets::gratingController);
+    schema.Field("meltController", &LevelAssets::meltController);
     schema.Field("cutSplashFX", &LevelAssets::cutSplashFX);
     schema.Field("bowlRTSplashSolid", &LevelAssets::bowlRTSplashSolid);
     schema.Field("bowlRTSplashLiquid", &LevelAssets::bowlRTSplashLiquid);

@@ -17,8 +17,10 @@ namespace game {
 
 class BlenderController;
 class GameController;
+class GratingController;
 class LevelSegment;
 class LevelSequence;
+class MeltController;
 class PlayerControllerCutting;
 
 /// Every level, the A/B variants that put them in order, and the templates that are made around a level.
@@ -77,6 +79,8 @@ public:
     // The tool stations of a mixing level.
     engine::Ref<BlenderController> blenderController;
     engine::Ref<PlayerControllerCutting> cutController;
+    engine::Ref<GratingController> gratingController;
+    engine::Ref<MeltController> meltController;
     engine::Ref<engine::Object> cutSplashFX;
 
     // Effects where an ingredient hits the bowl.

@@ -8,6 +8,7 @@
 #include "level/stations/cutting/player_controller_cutting.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/sight.h"
+#include "tools/playtest/skills/work.h"
 
 namespace playtest {
 namespace {
@@ -19,8 +20,6 @@ using game::BlenderController;
 using Step = BlenderController::Step;
 
 constexpr float kLookSeconds = 0.6f;
-constexpr float kLongestGesture = 10;
-constexpr float kPerfectFill = 1.4f;  ///< Where the fill bar says to stop; a plain level never gets there.
 constexpr float kTipReach = 1.8f;
 constexpr float kKnifeSweep = 0.13f;  ///< Of the screen's width.
 constexpr float kSweepsPerSecond = 0.22f;
@@ -32,16 +31,6 @@ Vec2 ScreenSize() {
 
 Vec3 MiddleOf(const engine::Object& object) {
     return object.GetComponentInChildren<engine::Collider>()->WorldBounds().Center();
-}
-
-/// Keeps the finger on `path` until `isDone`, with a picture each second, and lets go.
-void Work(Player& player, const std::string& name, const std::function<Vec2(float)>& path,
-          const Hand::Condition& isDone) {
-    for (int second = 0; second < kLongestGesture; ++second) {
-        if (player.hand.Follow([&](float seconds) { return path(seconds + float(second)); }, isDone, 1)) break;
-        player.observer.Shoot(name + '-' + std::to_string(second));
-    }
-    player.hand.Release();
 }
 
 /// Takes hold of `object`, and carries it `way` through the scene.

@@ -61,10 +61,11 @@ void Add(Player& player, Ref<Ingredient> ingredient, Vec2 grip, Vec2 mouth) {
     const float reach = action == BowlAction::Shake ? Pixels(kShakeReach) : 0;
     Gesture(
         player, name, [=](float seconds) { return mouth + Vec2(reach * std::sin(seconds * 3 * engine::kTau), 0); },
-        [ingredient] { return !ingredient || ingredient->isCompleted(); });
+        [=] { return !ingredient || ingredient->isCompleted() || !needsCarrying; });
 }
 
 bool AddAnIngredient(Player& player, Ref<Level> level) {
+    if (level->playingOtherAnimation) return false;
     std::vector<Ref<Ingredient>> waiting = level->currentIngredients;
     std::erase_if(waiting, [](const Ref<Ingredient>& ingredient) { return !ingredient || !Grip(*ingredient); });
     if (waiting.empty()) return false;
