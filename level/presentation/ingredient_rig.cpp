@@ -58,7 +58,7 @@ void IngredientRig::DeliverPoured(float progress) {
     Deliver(engine::InverseLerp(kStillFalling, 1, progress));
 }
 
-void IngredientRig::DeliverSteps() const {
+void IngredientRig::DeliverSteps() {
     Deliver(ingredient->totalCompletionProgress());
 }
 

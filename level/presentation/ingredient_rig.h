@@ -21,7 +21,7 @@ private:
     /// The same for the progress of a shake or a hold, the start of which is still in the air.
     void DeliverPoured(float progress);
     /// The same for the steps that are done.
-    void DeliverSteps() const;
+    void DeliverSteps();
     engine::Vec3 Place(const engine::Vec3& bowl) const;
     void Sway(const engine::Vec3& velocity);
 

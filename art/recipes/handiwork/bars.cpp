@@ -25,18 +25,30 @@ void SaveBar(const Output& out, const std::string& name, Mesh mesh, Hex color) {
 Mesh Column(const Outline& outline, float height, float bevel, int segments) {
     const float inset = 1 - bevel * 2;
     Profile profile = CutCorners({{0, 0}, {inset, 0}, {1, 0}, {1, bevel}}, 1);
-    for (const Vec2& point : Subdivided({{1, bevel * 1.5f}, {1, height - bevel * 1.5f}}, kRowHeight)) profile.push_back(point);
-    for (const Vec2& point : CutCorners({{1, height - bevel}, {1, height}, {inset, height}, {0, height}}, 1)) profile.push_back(point);
+    for (const Vec2& point : Subdivided({{1, bevel * 1.5f}, {1, height - bevel * 1.5f}}, kRowHeight))
+        profile.push_back(point);
+    for (const Vec2& point : CutCorners({{1, height - bevel}, {1, height}, {inset, height}, {0, height}}, 1))
+        profile.push_back(point);
     return Mould(outline, profile, segments, 0);
 }
 
 Mesh Crayon(Hex wax, Hex band) {
-    const Profile stick = CutCorners(
-        {{0, 0}, {0.2f, 0}, {0.29f, 0}, {0.29f, 0.08f}, {0.29f, 0.74f}, {0.29f, 0.82f}, {0.23f, 0.82f}, {0.22f, 0.87f},
-         {0.1f, 1.2f}, {0.08f, 1.25f}, {0, 1.25f}},
-        1);
+    const Profile stick = CutCorners({{0, 0},
+                                      {0.2f, 0},
+                                      {0.29f, 0},
+                                      {0.29f, 0.08f},
+                                      {0.29f, 0.74f},
+                                      {0.29f, 0.82f},
+                                      {0.23f, 0.82f},
+                                      {0.22f, 0.87f},
+                                      {0.1f, 1.2f},
+                                      {0.08f, 1.25f},
+                                      {0, 1.25f}},
+                                     1);
     Mesh crayon = Colored(Lathe(Subdivided(stick, kRowHeight), 20, 0), wax);
-    crayon.Add(Colored(Lathe(Subdivided({{0.285f, 0.11f}, {0.305f, 0.13f}, {0.305f, 0.69f}, {0.285f, 0.71f}}, kRowHeight), 20, 0), band));
+    crayon.Add(Colored(
+        Lathe(Subdivided({{0.285f, 0.11f}, {0.305f, 0.13f}, {0.305f, 0.69f}, {0.285f, 0.71f}}, kRowHeight), 20, 0),
+        band));
     for (const float y : {0.19f, 0.63f}) crayon.Add(Colored(Ring(0.3f, 0.022f, 20, 5).Move(At({0, y, 0})), wax));
     return crayon.Add(Colored(PuffyHeart(0.14f).Move(At({0, 0.42f, -0.3f})), wax));
 }
@@ -67,7 +79,8 @@ Mesh Chocolate(Hex color) {
 Mesh Soap(Hex color, const Mesh& emblem) {
     Mesh soap = Colored(Column(RoundSquareOutline({0.42f, 0.26f}), 1.05f, 0.16f, 32), color);
     soap.Add(Colored(emblem.Moved(At({0, 0.52f, -0.26f})), kCream));
-    for (const Vec4& bubble : {Vec4(-0.2f, 1.08f, 0, 0.14f), Vec4(0, 1.07f, -0.07f, 0.1f), Vec4(-0.12f, 1.2f, 0.04f, 0.08f)}) {
+    for (const Vec4& bubble :
+         {Vec4(-0.2f, 1.08f, 0, 0.14f), Vec4(0, 1.07f, -0.07f, 0.1f), Vec4(-0.12f, 1.2f, 0.04f, 0.08f)}) {
         soap.Add(Colored(Ball(Vec3(bubble), Vec3(bubble.w), 10), 0xFFFFFF));
     }
     return soap;

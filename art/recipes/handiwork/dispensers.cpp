@@ -1,7 +1,7 @@
 // Ingredients that are given a little at a time: droppers, tubes and shakers.
 
-#include "art/toolkit/props/prop.h"
 #include "art/toolkit/picture/lettering.h"
+#include "art/toolkit/props/prop.h"
 
 namespace art::toy {
 namespace {
@@ -37,11 +37,14 @@ Model PasteTube(const std::string& word, const flat::Shape& emblem, Hex color, H
     print.Fill(Box({0, 0}, {27, 38}, 16), kCream).Fill(emblem.Moved(0, -13), {color, deep});
     print.Fill(Text(word, 16).Grown(0.5f).Moved(0, 14), deep);
     const auto sleeve = [](float squeeze) {
-        return Surface(24, 10, [=](float u, float v) {
-                   const float pinch = squeeze * Bell(v - 0.52f, 0.27f);
-                   const Vec3 radii(1 + 0.42f * v - 0.42f * pinch, 1, (1.02f - v * (0.4f + 0.55f * v)) * (1 - 0.6f * pinch));
-                   return Around(u) * kRadius * radii + kUp * (kBottom + v * kLength);
-               }).Paint(Vec3(1.1f));
+        return Surface(24, 10,
+                       [=](float u, float v) {
+                           const float pinch = squeeze * Bell(v - 0.52f, 0.27f);
+                           const Vec3 radii(1 + 0.42f * v - 0.42f * pinch, 1,
+                                            (1.02f - v * (0.4f + 0.55f * v)) * (1 - 0.6f * pinch));
+                           return Around(u) * kRadius * radii + kUp * (kBottom + v * kLength);
+                       })
+            .Paint(Vec3(1.1f));
     };
     const Profile neck{{0, 0.08f},     {0.09f, 0.06f}, {0.12f, 0.22f},  {0.18f, 0.22f},
                        {0.18f, 0.29f}, {0.32f, 0.31f}, {0.325f, 0.41f}, {0.29f, 0.42f}};
@@ -76,8 +79,8 @@ Ingredient Shaker(const flat::Shape& grain, Hex ground, const std::vector<Hex>& 
         const int row = i / kColumns;
         const Vec2 place = Vec2(i % kColumns + 0.5f * (row % 2), row + 0.5f) - Vec2(kColumns, kRows) / 2.0f;
         const Hex color = colors[static_cast<int>(Hash(i, 3) * colors.size())];
-        heap.Fill(grain.Turned(180 * Hash(i, 5)).Moved(place * cell), {0xFFFFFF, color}).Tint(
-            grain.Turned(180 * Hash(i, 5)).Moved(place * cell), color, 0.55f);
+        heap.Fill(grain.Turned(180 * Hash(i, 5)).Moved(place * cell), {0xFFFFFF, color})
+            .Tint(grain.Turned(180 * Hash(i, 5)).Moved(place * cell), color, 0.55f);
     }
     const Profile jar{{0, 0}, {0.34f, 0}, {0.48f, 0.04f}, {0.47f, 0.45f}, {0.44f, 0.82f}, {0.34f, 0.94f}};
     Mesh fill = Lathe(jar, 26).MapUv([](const Vertex& v) { return Vec2(v.uv.x, v.position.y); });
@@ -85,7 +88,8 @@ Ingredient Shaker(const flat::Shape& grain, Hex ground, const std::vector<Hex>& 
     const Mesh holes = Circled(hole.Moved(At({0, 1.19f, 0.19f}) * TurnX(15)), 6).Add(hole.Moved(At({0, 1.225f, 0})));
     return {{{fill.Paint(Vec3(1.2f)), Textured(Shader::Painted, MakeTexture({}, heap.Picture()), 0.9f)},
              Glazed(Lathe({{0.34f, 0.86f}, {0.43f, 0.86f}, {0.42f, 1.06f}, {0.28f, 1.19f}, {0, 1.23f}}, 26), lid),
-             Glazed(holes, 0x6B3A6E), Glazed(Bow(0.24f).Move(At({0, 0.92f, -0.45f})), kCream)},
+             Glazed(holes, 0x6B3A6E),
+             Glazed(Bow(0.24f).Move(At({0, 0.92f, -0.45f})), kCream)},
             Vec3(0, 1.23f, 0)};
 }
 

@@ -44,13 +44,16 @@ Mesh Teardrop(float radius, float height) {
 /// A candle on a board that lies across the bowl's rim, 0.3 above the origin. The node Flame stands on the wick.
 const Recipe kCandle("melting_candle", [](const Output& out) {
     constexpr float kBoard = 0.42f, kTop = 1.42f;
-    Mesh wax = Lathe({{0.36f, kBoard}, {0.36f, kTop - 0.15f}, {0.37f, kTop + 0.04f}, {0.25f, kTop}, {0, kTop - 0.04f}}, 24);
+    Mesh wax =
+        Lathe({{0.36f, kBoard}, {0.36f, kTop - 0.15f}, {0.37f, kTop + 0.04f}, {0.25f, kTop}, {0, kTop - 0.04f}}, 24);
     for (int i = 0; i < 7; ++i) {
         const Vec3 side = Around(i / 7.0f + 0.03f) * 0.335f;
         wax.Add(Rod(side + kUp * (kTop - 0.04f), side + kUp * (kTop - 0.15f - 0.3f * Hash(i)), 0.055f, 0.065f, 7));
     }
     Parts stand{{wax.Paint(Rising(kPink, kCream, kBoard + 0.2f, kTop)), kGlaze},
-                Glazed(Mould(ScallopOutline(10, 0.1f), {{0, kBoard}, {0.5f, kBoard}, {0.7f, 0.6f}, {0.64f, 0.62f}, {0.46f, 0.5f}, {0, 0.5f}}, 60), kMint),
+                Glazed(Mould(ScallopOutline(10, 0.1f),
+                             {{0, kBoard}, {0.5f, kBoard}, {0.7f, 0.6f}, {0.64f, 0.62f}, {0.46f, 0.5f}, {0, 0.5f}}, 60),
+                       kMint),
                 Matte(Slab({1.85f, 0.06f, 0.42f}, 0.4f, 0.045f).Move(At({0, kBoard - 0.06f, 0})), kWood),
                 Matte(Rod({0, kTop - 0.05f, 0}, {0.02f, kTop + 0.16f, 0}, 0.025f, 0.02f, 6), 0x6B3A3E)};
     BakeLight(stand, kInHand);
@@ -66,17 +69,18 @@ const Recipe kCandle("melting_candle", [](const Output& out) {
 
 /// A curl of shaving, about 0.25 long.
 Mesh Shaving() {
-    return Tube({{-0.11f, 0, 0}, {-0.04f, 0.045f, 0.04f}, {0.05f, 0.045f, 0.04f}, {0.11f, 0, -0.02f}},
-                [](float t) { return 0.036f * std::sqrt(std::sin(t * kTau / 2) + 0.001f); }, 5, 4);
+    return Tube(
+        {{-0.11f, 0, 0}, {-0.04f, 0.045f, 0.04f}, {0.05f, 0.045f, 0.04f}, {0.11f, 0, -0.02f}},
+        [](float t) { return 0.036f * std::sqrt(std::sin(t * kTau / 2) + 0.001f); }, 5, 4);
 }
 
 /// Its plate's top is y = 0. The node Gratings is what clings to it.
 const Recipe kGrater("grater", [](const Output& out) {
     const Vec2 half(1.62f, 1.12f);
     const Mesh hood = Surface(6, 3, [](float u, float v) {
-        const Vec2 arch = Direction(180 * u) * std::sqrt(1 - v * v);
-        return Vec3(0.17f * v, 0.07f * arch.y, -0.105f * arch.x);
-    }).Flip();
+                          const Vec2 arch = Direction(180 * u) * std::sqrt(1 - v * v);
+                          return Vec3(0.17f * v, 0.07f * arch.y, -0.105f * arch.x);
+                      }).Flip();
     const Mesh hole = Lathe({{1, 0}, {0, 0}}, 10, 0).Move(At({-0.005f, -0.012f, 0}) * Scaled({0.095f, 1, 0.095f}));
     Mesh steel = Slab({half.x, 0.02f, half.y}, 0.3f, 0.01f).Move(At({0, -0.04f, 0})), holes, gratings;
     for (int row = 0; row < 6; ++row) {
@@ -84,10 +88,12 @@ const Recipe kGrater("grater", [](const Output& out) {
             const Vec3 place((column + 0.5f * (row % 2) - 3.6f) * 0.37f, 0, (row - 2.5f) * 0.33f);
             steel.Add(hood.Moved(At(place - kUp * 0.02f)));
             holes.Add(hole.Moved(At(place)));
-            if (Hash(row, column) < 0.55f) gratings.Add(Shaving().Move(At(place - kRight * 0.1f) * TurnY(360 * Hash(column, row))));
+            if (Hash(row, column) < 0.55f)
+                gratings.Add(Shaving().Move(At(place - kRight * 0.1f) * TurnY(360 * Hash(column, row))));
         }
     }
-    const Profile rim = CutCorners({{-0.07f, -0.14f}, {0.15f, -0.14f}, {0.15f, 0.08f}, {-0.07f, 0.08f}, {-0.07f, -0.03f}}, 2);
+    const Profile rim =
+        CutCorners({{-0.07f, -0.14f}, {0.15f, -0.14f}, {0.15f, 0.08f}, {-0.07f, 0.08f}, {-0.07f, -0.03f}}, 2);
     Parts grater{Metal(steel, kSteel), Matte(holes, 0x584870), Glazed(Frame(half, 0.32f, rim), kLemon),
                  Glazed(Rod({half.x + 0.2f, -0.02f, 0}, {half.x + 1.7f, 0.08f, 0}, 0.15f, 0.24f, 14), kViolet),
                  Glazed(Ball({half.x + 0.2f, -0.02f, 0}, {0.1f, 0.2f, 0.26f}), kCream)};

@@ -1,7 +1,7 @@
 // Pots to scoop from. All have the same mouth, so that one filling, one spoon and one animation serve them.
 
-#include "art/toolkit/props/prop.h"
 #include "art/toolkit/picture/lettering.h"
+#include "art/toolkit/props/prop.h"
 
 namespace art::toy {
 namespace {
@@ -18,7 +18,8 @@ Mesh Filling(int scoops) {
         const float swirl = 0.022f * std::sin(kTau * (u + 2.2f * v)) * SmoothStep(1, 0.75f, v) * SmoothStep(0, 0.2f, v);
         float height = kRimHeight - 0.05f + (0.17f - 0.045f * scoops) * SmoothStep(0, 1.1f, v) + swirl;
         constexpr float kFurrows[kScoops] = {0, -0.17f, 0.18f};
-        for (int i = 0; i < scoops; ++i) height -= 0.15f * Bell({point.x, point.z}, {kFurrows[i], -0.03f}, {0.15f, 0.33f});
+        for (int i = 0; i < scoops; ++i)
+            height -= 0.15f * Bell({point.x, point.z}, {kFurrows[i], -0.03f}, {0.15f, 0.33f});
         return point + kUp * height;
     });
     for (Vertex& vertex : filling.vertices) vertex.light = Vec2(SmoothStep(0.25f, 0.8f, vertex.position.y));
@@ -104,7 +105,8 @@ Parts HoneyJar() {
     using namespace flat;
     const Shape cell = Polygon(Arc({}, 6, 30, 330, 5));
     const Shape comb = cell.Moved(-6, -12) | cell.Moved(6, -12);
-    return Jar(0xFFA818, kLemon, JarLabel("HONEY", 0xFFF0C0, 0xC86C0C).Fill(comb | cell.Moved(18, -12).Mirrored(), 0xFFB020));
+    return Jar(0xFFA818, kLemon,
+               JarLabel("HONEY", 0xFFF0C0, 0xC86C0C).Fill(comb | cell.Moved(18, -12).Mirrored(), 0xFFB020));
 }
 
 Parts YoghurtPot() {

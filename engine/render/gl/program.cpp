@@ -28,8 +28,7 @@ const char* PreambleOf(GLenum stage) {
 
 void AttachStage(GLuint program, const Shader& shader, GLenum stage) {
     const GLuint compiled = glCreateShader(stage);
-    const char* pieces[] = {kPreamble, PreambleOf(stage),
-                            shader.Source().c_str()};
+    const char* pieces[] = {kPreamble, PreambleOf(stage), shader.Source().c_str()};
     glShaderSource(compiled, std::size(pieces), pieces, nullptr);
     glCompileShader(compiled);
     GLint isSound = GL_FALSE;
@@ -50,11 +49,14 @@ Mat3 NormalMatrix(const Mat3& matrix) {
 }  // namespace
 
 Program& Program::Of(const Shader& shader) {
-    return shader.Slot().Refreshed<Program>([&shader](Program& program) { program.Build(shader, {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}); });
+    return shader.Slot().Refreshed<Program>([&shader](Program& program) {
+        program.Build(shader, {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER});
+    });
 }
 
 Program& Program::OfKernel(const Shader& shader) {
-    return shader.Slot().Refreshed<Program>([&shader](Program& program) { program.Build(shader, {GL_COMPUTE_SHADER}); });
+    return shader.Slot().Refreshed<Program>(
+        [&shader](Program& program) { program.Build(shader, {GL_COMPUTE_SHADER}); });
 }
 
 void Program::Build(const Shader& shader, std::initializer_list<GLenum> stages) {

@@ -72,7 +72,7 @@ std::shared_ptr<engine::Texture> Fluid::GetCurrentRTAndReset() {
 void Fluid::ResetBuffers() {
     const VFB& fields = engine::Service<VFB>();
     for (const Buffer& buffer : {fields.V1, fields.V2, fields.V3, fields.P1, fields.P2, _colorRT1, _colorRT2}) {
-        clearTex && clearMaterial ? engine::Blit(*clearTex, *buffer, *clearMaterial) : buffer->Clear();
+        clearTex&& clearMaterial ? engine::Blit(*clearTex, *buffer, *clearMaterial) : buffer->Clear();
     }
 }
 

@@ -43,7 +43,8 @@ constexpr float kVelocityKept = 0.9f;  ///< Each frame.
 constexpr float kAudibleVelocity = 0.003f;
 
 Vec3 Jitter() {
-    const Vec2 bump = RandomPointInUnitCircle() * kJitterPerDrag * engine::Length(InputManager::GetDeltaViewPortInput());
+    const Vec2 bump =
+        RandomPointInUnitCircle() * kJitterPerDrag * engine::Length(InputManager::GetDeltaViewPortInput());
     const Vec2 jitter = glm::clamp(bump, -kMostJitter, kMostJitter) * kJitterShare;
     return {jitter.x, 0, jitter.y};
 }
@@ -90,7 +91,8 @@ void Grating::OnFrame() {
 
 void Grating::Press() {
     if (!std::exchange(notBlinking, true)) CollisionFx::StopBlink(object());
-    inputOffset = Vec2(engine::Camera::Main()->WorldToScreen(transform().Position())) - engine::input::PointerPosition();
+    inputOffset =
+        Vec2(engine::Camera::Main()->WorldToScreen(transform().Position())) - engine::input::PointerPosition();
     isGrating = true;
 }
 

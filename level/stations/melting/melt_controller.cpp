@@ -106,7 +106,8 @@ void MeltController::StartMelt(Ingredient& ingredient) {
     const Vec3 spoonPlace = flamePlace + engine::kUp * kWaitingHeight;
     station::MoveTo(*this, *flameObjPivot, flamePlace, kSlideTime, {}, steady);
     station::MoveTo(*this, *meltingObjPivot, spoonPlace, kSlideTime, {}, steady);
-    station::MoveTo(*this, ingredient.object(), spoonPlace, kSlideTime, [this] { SeatIngredient(); }, steady);
+    station::MoveTo(
+        *this, ingredient.object(), spoonPlace, kSlideTime, [this] { SeatIngredient(); }, steady);
     if (station::IsGamified()) UI_Ingame::Panel().ToggleBlenderFill(true);
 }
 
@@ -159,7 +160,8 @@ void MeltController::OnFrame() {
 
 void MeltController::FollowFinger() {
     Vec3 hit;
-    const bool hits = RayCastUtil::ZPlaneRaycast(station::PointerRay(), hit, ingredientToMelt->transform().Position().z);
+    const bool hits =
+        RayCastUtil::ZPlaneRaycast(station::PointerRay(), hit, ingredientToMelt->transform().Position().z);
     if (station::WasPressed() && hits) {
         dragOffset = Spoon().Position() - hit;
         isDragging = true;
@@ -205,7 +207,8 @@ void MeltController::Melt() {
     level += step;
 
     const Ingredient& ingredient = *ingredientToMelt;
-    ingredient.transform().SetLocalPosition(-engine::kUp * ingredient.meltCurve.Evaluate(ingredient.meltAmount * level));
+    ingredient.transform().SetLocalPosition(-engine::kUp *
+                                            ingredient.meltCurve.Evaluate(ingredient.meltAmount * level));
     const auto wax = ingredient.object().GetComponentInChildren<engine::MeshRenderer>();
     wax->OwnMaterial()->SetFloat("_Amount", level * kAmountWhenMelted);
 

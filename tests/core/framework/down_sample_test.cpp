@@ -9,7 +9,8 @@ using namespace engine;
 using DownSampleTest = DrawingTest;
 
 TEST_F(DownSampleTest, ReadsEveryPixelThroughItsKernel) {
-    const Ref<Object> probe = Spawn(R"({"components": {"DownSample": {"cs": "DownSample", "source": "effects/heart"}}})");
+    const Ref<Object> probe =
+        Spawn(R"({"components": {"DownSample": {"cs": "DownSample", "source": "effects/heart"}}})");
     const std::vector<float>& data = probe->GetComponent<game::DownSample>()->data;
 
     const Image picture = resources::Find<Texture>("effects/heart")->ReadPixels();

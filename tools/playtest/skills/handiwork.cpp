@@ -47,7 +47,8 @@ std::function<Vec2(float)> ToAndFro(Vec2 middle) {
 
 /// A gesture that takes that long, whatever comes of it, with a picture at its end.
 void Stroke(Player& player, const std::string& name, const std::function<Vec2(float)>& path, float seconds) {
-    player.hand.Follow(path, [] { return false; }, seconds);
+    player.hand.Follow(
+        path, [] { return false; }, seconds);
     player.observer.Shoot(name);
     player.hand.Release();
 }
@@ -89,7 +90,8 @@ bool AddInSteps(Player& player) {
     if (!Looks(player, [level] { return level && level->playingSteppedAnimation; })) return false;
 
     const Ref<Ingredient> ingredient = level->touchedIngredient;
-    const std::string name = ingredient->object().Name() + '-' + std::to_string(ingredient->CurrentSteppingAnimStepIdx());
+    const std::string name =
+        ingredient->object().Name() + '-' + std::to_string(ingredient->CurrentSteppingAnimStepIdx());
     player.observer.Shoot("Before-" + name);
     ingredient->IsToolInPlace() ? MakeStep(player, ingredient, "Step-" + name) : BringSpoon(player, ingredient);
     return true;

@@ -7,6 +7,7 @@
 #include "level/ingredient/ingredient.h"
 #include "level/level.h"
 #include "level/presentation/mix_surface.h"
+#include "level/stations/melting/melt_controller.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,9 @@ using engine::Vec3;
 // Above the table, where a player would put a finger.
 const Vec3 kIngredientMiddle{0, 0.5f, 0};
 const Vec3 kBowlMouth{0, 1.2f, 0};
+
+const Vec3 kDownStroke{0, -3, 0};
+const Vec3 kShakerMiddle{0, 1.6f, 0};
 
 constexpr float kPushLength = 2.5f;
 
@@ -52,6 +56,15 @@ DragHint::Route DragHint::RouteOnScreen() const {
     return {camera.WorldToScreen(route->from) * flat, camera.WorldToScreen(route->to) * flat};
 }
 
+DragHint::Route DragHint::RouteOfStep(const Ingredient& ingredient) {
+    if (!ingredient.toolPivot) {
+        const Vec3 middle = ingredient.transform().Position() + kShakerMiddle;
+        return {middle - engine::kRight, middle + engine::kRight};
+    }
+    const Vec3 spoon = ingredient.toolPivot->transform().Position();
+    return {spoon, ingredient.IsToolInPlace() ? spoon + kDownStroke : ingredient.ToolHome()};
+}
+
 std::optional<DragHint::Route> DragHint::RouteOnTable() {
     const engine::Ref<Level> level = GameManager::CurrentLevel();
     if (!level || !level->bowl) return std::nullopt;
@@ -61,6 +74,11 @@ std::optional<DragHint::Route> DragHint::RouteOnTable() {
         const engine::Ref<MixSurface> mix = MixSurface::Current();
         const Vec3 bowl = (mix ? mix->transform() : level->bowl->transform()).Position();
         return Route{bowl, bowl + PushDirection(*level) * kPushLength};
+    }
+    if (level->playingSteppedAnimation) return RouteOfStep(*level->touchedIngredient);
+    if (level->meltController && level->meltController->isMelting) {
+        const Vec3 spoon = level->meltController->meltingObjPivot->transform().Position();
+        return Route{spoon, spoon + kDownStroke};
     }
     for (const engine::Ref<Ingredient>& ingredient : level->currentIngredients) {
         if (!ingredient || ingredient->isCompleted()) continue;

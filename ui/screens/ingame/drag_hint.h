@@ -6,6 +6,8 @@
 
 namespace game {
 
+class Ingredient;
+
 /// Lays the dragging hand's route over the table: from the ingredient that is due to the bowl, or from the bowl to
 /// where it pours. When the level wants neither, the route is the authored one.
 class DragHint : public engine::Component {
@@ -21,6 +23,7 @@ private:
     void OnLateFrame() override;
 
     static std::optional<Route> RouteOnTable();
+    static Route RouteOfStep(const Ingredient& ingredient);
     Route RouteOnScreen() const;
 
     engine::Ref<engine::Object> hand;

@@ -217,10 +217,10 @@ void UI_Ingame::SetBlenderFill(float v) {
 void UI_Ingame::FeedbackBlenderFill(float v) {
     if (v <= kLeastFill) return;
 
-    if (v < 1) return ShowFeedback("继续", "Wait");
-    if (v < kPerfectFrom) return ShowFeedback("太早了", "Wait");
+    if (v < 1) return ShowFeedback("继续", "KeepGoing");
+    if (v < kPerfectFrom) return ShowFeedback("太早了", "TooEarly");
     if (v < kPerfectUntil) return ShowFeedback("完美！", "Good");
-    ShowFeedback("太多了", "Bad");
+    ShowFeedback("太多了", "TooMuch");
 }
 
 void UI_Ingame::FeedbackRequestedIngredient(bool success) {
