@@ -48,9 +48,11 @@ void SetVisible(const engine::Object& object, bool isVisible) {
     }
 }
 
-void Hide(const Ingredient& ingredient) {
-    SetVisible(ingredient.object(), false);
-    for (const engine::Ref<engine::Object>& part : ingredient.object().Children()) part->SetActive(false);
+const std::shared_ptr<engine::Material>& OwnMaterialOf(const Ingredient& ingredient) {
+    for (const auto& renderer : ingredient.object().GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!renderer->object().GetComponent<GroundShadow>()) return renderer->OwnMaterial();
+    }
+    throw std::logic_error("the ingredient has no mesh");
 }
 
 void ShowInMix(const Ingredient& ingredient, float share) {

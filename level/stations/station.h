@@ -5,6 +5,10 @@
 #include "engine/math/geometry.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class Material;
+}
+
 namespace game {
 class Ingredient;
 class Level;
@@ -25,8 +29,8 @@ Level& LevelOf(const engine::Component& station);
 void HandBack(const engine::Component& station, Ingredient& ingredient);
 /// Shows or hides everything that is drawn at and below `object`.
 void SetVisible(const engine::Object& object, bool isVisible);
-/// For an ingredient that has been used up: nothing of it is left, not even its shadow.
-void Hide(const Ingredient& ingredient);
+/// That of its first mesh, its shadow aside.
+const std::shared_ptr<engine::Material>& OwnMaterialOf(const Ingredient& ingredient);
 /// Lets `share` of the ingredient, 0..1, colour the mix.
 void ShowInMix(const Ingredient& ingredient, float share);
 

@@ -5,8 +5,8 @@
 namespace art::toy {
 namespace {
 
-constexpr Hex kCopper = 0xFFB89C;
-constexpr Hex kSteel = 0xE4E8F8;
+constexpr Hex kCopper = 0xFFD8C0;
+constexpr Hex kSteel = 0xC8D0E4;
 
 /// Draws the front of the spoon's bowl out into a lip.
 Vec3 WithLip(Vec3 point) {
@@ -41,9 +41,9 @@ Mesh Teardrop(float radius, float height) {
     });
 }
 
-/// A candle on a board that lies across the bowl's rim, 0.3 above the origin. The node Flame stands on the wick.
+/// A candle on a board that lies across the bowl's rim, 0.4 above the origin. The node Flame stands on the wick.
 const Recipe kCandle("melting_candle", [](const Output& out) {
-    constexpr float kBoard = 0.42f, kTop = 1.42f;
+    constexpr float kBoard = 0.52f, kTop = 1.42f;
     Mesh wax =
         Lathe({{0.36f, kBoard}, {0.36f, kTop - 0.15f}, {0.37f, kTop + 0.04f}, {0.25f, kTop}, {0, kTop - 0.04f}}, 24);
     for (int i = 0; i < 7; ++i) {
@@ -52,7 +52,7 @@ const Recipe kCandle("melting_candle", [](const Output& out) {
     }
     Parts stand{{wax.Paint(Rising(kPink, kCream, kBoard + 0.2f, kTop)), kGlaze},
                 Glazed(Mould(ScallopOutline(10, 0.1f),
-                             {{0, kBoard}, {0.5f, kBoard}, {0.7f, 0.6f}, {0.64f, 0.62f}, {0.46f, 0.5f}, {0, 0.5f}}, 60),
+                             {{0, kBoard}, {0.5f, kBoard}, {0.7f, 0.7f}, {0.64f, 0.72f}, {0.46f, 0.6f}, {0, 0.6f}}, 60),
                        kMint),
                 Matte(Slab({1.85f, 0.06f, 0.42f}, 0.4f, 0.045f).Move(At({0, kBoard - 0.06f, 0})), kWood),
                 Matte(Rod({0, kTop - 0.05f, 0}, {0.02f, kTop + 0.16f, 0}, 0.025f, 0.02f, 6), 0x6B3A3E)};
@@ -94,7 +94,7 @@ const Recipe kGrater("grater", [](const Output& out) {
     }
     const Profile rim =
         CutCorners({{-0.07f, -0.14f}, {0.15f, -0.14f}, {0.15f, 0.08f}, {-0.07f, 0.08f}, {-0.07f, -0.03f}}, 2);
-    Parts grater{Metal(steel, kSteel), Matte(holes, 0x584870), Glazed(Frame(half, 0.32f, rim), kLemon),
+    Parts grater{Glazed(steel, kSteel), Matte(holes, 0x584870), Glazed(Frame(half, 0.32f, rim), kLemon),
                  Glazed(Rod({half.x + 0.2f, -0.02f, 0}, {half.x + 1.7f, 0.08f, 0}, 0.15f, 0.24f, 14), kViolet),
                  Glazed(Ball({half.x + 0.2f, -0.02f, 0}, {0.1f, 0.2f, 0.26f}), kCream)};
     BakeLight(grater, kInHand);

@@ -60,8 +60,12 @@ Parts Daisy(float radius, Hex petals) {
             Glazed(Ball({0, 0, -0.1f * radius}, Vec3(0.27f, 0.27f, 0.18f) * radius, 10), kLemon)};
 }
 
-void SaveJointedIngredient(const Output& out, const std::string& name, Model model, const Parts& extras) {
+void SaveJointedIngredient(const Output& out, const std::string& name, Model model, const Parts& extras,
+                           std::string_view covered) {
     BakeLight(model, kOnTable);
+    if (!covered.empty()) {
+        for (Vertex& vertex : model.Find(covered).mesh.vertices) vertex.light = Vec2(1);
+    }
     Parts casters;
     for (const Node& node : model.nodes) {
         if (!node.mesh.vertices.empty()) casters.Add({node.mesh, node.material});

@@ -32,8 +32,9 @@ flat::Painter LabelPaper(float radius, float height, flat::Ink paper);
 Parts Daisy(float radius, Hex petals = kCream);
 
 /// Lights and saves an ingredient of several moving nodes, with a node Shadow and "icons/NAME". The icon also shows
-/// `extras`, which its template takes from other models.
-void SaveJointedIngredient(const Output& out, const std::string& name, Model model, const Parts& extras = {});
+/// `extras`, which its template takes from other models. The node `covered` comes out into the light when it is used.
+void SaveJointedIngredient(const Output& out, const std::string& name, Model model, const Parts& extras = {},
+                           std::string_view covered = {});
 /// With points added, so that none is more than `step` from the next.
 Profile Subdivided(const Profile& profile, float step);
 

@@ -46,7 +46,7 @@ void GratingController::StartGrating(Ingredient& tIngredient) {
     ingredientRb = tIngredient.object().GetComponent<engine::RigidBody>();
     grating = tIngredient.object().GetComponent<Grating>();
     grating->ongratingComplete.Subscribe(this, &GratingController::CompleteGrating);
-    grating->gratMat = tIngredient.object().GetComponentInChildren<engine::MeshRenderer>()->OwnMaterial();
+    grating->gratMat = station::OwnMaterialOf(tIngredient);
     grating->levelStop = levelStop;
     grating->gratLevel = grateLevel;
     grating->grateSpeed = tIngredient.grateSpeed;
@@ -112,7 +112,7 @@ void GratingController::CompleteGrating() {
 
 void GratingController::HandBack() const {
     ingredient->object().SetParent(object().Parent());
-    station::Hide(*ingredient);
+    station::SetVisible(ingredient->object(), false);
     graterRb->object().SetActive(false);
     station::HandBack(*this, *ingredient);
 }

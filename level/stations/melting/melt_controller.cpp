@@ -141,6 +141,7 @@ void MeltController::SeatIngredient() {
     moveToPos = Spoon().Position();
     SoundManager::PlaySound(SoundNames::Snap);
     isMelting = true;
+    UI_Ingame::OnPutDownIngredient(*ingredientToMelt);  // Its name would hide it.
     UI_Ingame::SetTutorialMode(Hint::Swipe);
 }
 
@@ -209,8 +210,7 @@ void MeltController::Melt() {
     const Ingredient& ingredient = *ingredientToMelt;
     ingredient.transform().SetLocalPosition(-engine::kUp *
                                             ingredient.meltCurve.Evaluate(ingredient.meltAmount * level));
-    const auto wax = ingredient.object().GetComponentInChildren<engine::MeshRenderer>();
-    wax->OwnMaterial()->SetFloat("_Amount", level * kAmountWhenMelted);
+    station::OwnMaterialOf(ingredient)->SetFloat("_Amount", level * kAmountWhenMelted);
 
     if (level >= 1) {
         level = kBrimful;

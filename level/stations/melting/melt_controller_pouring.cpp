@@ -43,7 +43,7 @@ void MeltController::DynamicPouring(float tiltAmount) {
     isPouring = true;
     StopMelting();
     SetStreaming(true);
-    station::Hide(*ingredientToMelt);
+    station::SetVisible(ingredientToMelt->object(), false);
 
     const float frameTime = engine::time::FrameTime();
     spoonLiquid->level -= (1 - tiltAmount) * frameTime * kEmptyRate;
@@ -78,7 +78,7 @@ void MeltController::Pour() {
         station::LevelOf(*this).bowl->SetLiquidLevel(t);
     };
     station::MoveTo(*this, *meltingObjPivot, meltPosition->transform().Position(), kSlideTime, [this, drain] {
-        station::Hide(*ingredientToMelt);
+        station::SetVisible(ingredientToMelt->object(), false);
         RoutineHelper::For(this).Lerp(kSlideTime, drain, [this] { EndPour(); });
     });
 }
