@@ -12,7 +12,7 @@ using game::StableFluids::Fluid;
 
 namespace {
 
-constexpr int kCells = 32;
+constexpr int kCells = 96;
 
 float Divergence(const RenderTexture& velocity) {
     const std::vector<Vec4> v = velocity.ReadValues();
@@ -42,8 +42,8 @@ protected:
     void AddFluid(float fade) {
         fluid = Spawn(fmt::format(R"({{"components": {{
             "MeshRenderer": {{"material": {{"shader": "Unlit"}}}},
-            "Fluid": {{"_resolution": 27, "_compute": "Fluid", "_shader": "FluidColor", "_initial": "effects/dot",
-                       "_force": 30, "_exponent": 70, "_fadeMultiplier": {}}}}}}})",
+            "Fluid": {{"_resolution": 91, "_compute": "Fluid", "_shader": "FluidColor", "_initial": "effects/dot",
+                       "_force": 100, "_exponent": 70, "_fadeMultiplier": {}}}}}}})",
                                   fade))
                     ->GetComponent<Fluid>();
         fluid->SetColor(kClear);
