@@ -1,11 +1,14 @@
 // Ingredients that melt or wear away. Each is one mesh, the node Bar, which stands on its own origin, so that the
 // shader "Wax" can shorten it from below.
 
+#include <fmt/core.h>
+
 #include "art/toolkit/props/prop.h"
 
 namespace art::toy {
 namespace {
 
+constexpr float kHeight = 1.25f;     ///< Of all of them, and so how far one sinks as it melts.
 constexpr float kRowHeight = 0.09f;  ///< Fine enough to slump smoothly.
 
 Mesh Colored(Mesh mesh, Hex color) {
@@ -15,9 +18,12 @@ Mesh Colored(Mesh mesh, Hex color) {
 /// Its material's colour is `color`, which is what its shavings take.
 void SaveBar(const Output& out, const std::string& name, Mesh mesh, Hex color) {
     mesh.Paint([=](const Vertex& v) { return v.color / Linear(color); });
+    Part bar = Tintable(mesh, color, 0.7f);
+    bar.material.numbers = {{"_Height", kHeight}};
+    bar.material.texts = {{"shader", "Wax"}, {"_ParticleColor", fmt::format("#{:06X}", color)}};
     Model model;
     model.Add("Body", {}, {0, 0.6f, 0});
-    model.Add("Bar", {Tintable(mesh, color, 0.7f)}, {}, "Body");
+    model.Add("Bar", {bar}, {}, "Body");
     SaveJointedIngredient(out, name, model);
 }
 
@@ -77,10 +83,10 @@ Mesh Chocolate(Hex color) {
 }
 
 Mesh Soap(Hex color, const Mesh& emblem) {
-    Mesh soap = Colored(Column(RoundSquareOutline({0.42f, 0.26f}), 1.05f, 0.16f, 32), color);
-    soap.Add(Colored(emblem.Moved(At({0, 0.52f, -0.26f})), kCream));
+    Mesh soap = Colored(Column(RoundSquareOutline({0.42f, 0.26f}), 1.15f, 0.16f, 32), color);
+    soap.Add(Colored(emblem.Moved(At({0, 0.62f, -0.26f})), kCream));
     for (const Vec4& bubble :
-         {Vec4(-0.2f, 1.08f, 0, 0.14f), Vec4(0, 1.07f, -0.07f, 0.1f), Vec4(-0.12f, 1.2f, 0.04f, 0.08f)}) {
+         {Vec4(-0.2f, 1.16f, 0, 0.14f), Vec4(0, 1.16f, -0.07f, 0.1f), Vec4(-0.12f, 1.27f, 0.04f, 0.08f)}) {
         soap.Add(Colored(Ball(Vec3(bubble), Vec3(bubble.w), 10), 0xFFFFFF));
     }
     return soap;

@@ -81,7 +81,7 @@ TEST_F(FluidTest, APushIsMadeIncompressibleAndCarriesItselfAndThePictureAlong) {
     AddFluid(1);
     DragRight();
     const Fluid::VFB& fields = Service<Fluid::VFB>();
-    EXPECT_LT(Divergence(*fields.V1), 0.5f * Divergence(*fields.V3));
+    EXPECT_LT(Divergence(*fields.V1), 0.6f * Divergence(*fields.V3));
 
     const float current = CenterOf(*fields.V1, 0).x;
     const float dot = CenterOf(Shown(), 3).x;

@@ -1,10 +1,7 @@
-#include <fmt/format.h>
-
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/manager/game_manager.h"
 #include "core/game/player/player_data.h"
-#include "engine/assets/scenes.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shape_colliders.h"
@@ -15,41 +12,16 @@
 #include "level/stations/blender/inside_blender.h"
 #include "level/stations/cutting/knife.h"
 #include "level/stations/cutting/player_controller_cutting.h"
-#include "tests/level/table_test.h"
+#include "tests/level/stations/station_test.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-/// The real stations and ingredients, at a speed-up of 1.
-class BlenderTest : public TableTest {
+class BlenderTest : public StationTest {
 protected:
     using Stage = BlenderController::Step;
-    enum Funnel { kPlain, kGamified };
-
-    /// One unmixed group for each ingredient, and a last one that keeps the level at the table. A name with a "+"
-    /// after it is left unblended.
-    void Play(std::vector<std::string> names, Funnel funnel = kPlain) {
-        std::string setups;
-        for (std::string& name : names) {
-            const bool waits = std::erase(name, '+') > 0;
-            setups += fmt::format(R"({{ "ingredientType": "{}", "blendAndPutInBowl": {} }},)", name, !waits);
-        }
-        AddFile("Levels/Trial.json", fmt::format(R"({{ "extends": "LevelBases/Lips", "components": {{ "Level": {{
-            "ingredientSetups": [{} {{ "ingredientType": "Honey" }}],
-            "ingredientGroupSettings": [{{ "liquidLevel": 0.5 }}, {{ "liquidLevel": 0.8 }}, {{}}, {{}}] }} }} }})",
-                                                 setups));
-        AddFile("Funnels/Default.json",
-                fmt::format(
-                    R"({{ "type": "LevelFunnel", "levels": [{{ "obj": "@Levels/Trial" }}], "gamifiedLevels": {} }})",
-                    funnel == kGamified));
-        Restart();
-        PlayerData::SetFirstPlaythrough(false);
-        scenes::Load("MainScene");
-        Step(3);
-        GameManager::Instance()->StartLevel(true);
-    }
 
     static BlenderController& blender() { return *level().blenderController; }
     static InsideBlender& jar() { return *blender().insideBlender; }

@@ -1,0 +1,176 @@
+#include "core/game/player/player_data.h"
+#include "engine/device/screen.h"
+#include "engine/render/material.h"
+#include "engine/scene/time.h"
+#include "level/stations/grating/grating.h"
+#include "level/stations/grating/grating_controller.h"
+#include "level/stations/melting/melt_controller.h"
+#include "level/stations/melting/spoon_liquid.h"
+#include "level/stations/station.h"
+#include "tests/level/stations/station_test.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+class MeltingTest : public StationTest {
+protected:
+    static MeltController& melter() { return *level().meltController; }
+    static Vec3 Spoon() { return melter().meltingObjPivot->transform().Position(); }
+
+    void AwaitSpoon() {
+        ASSERT_TRUE(RunUntil([] { return melter().isMelting; }));
+        RunFor(2);
+        ASSERT_EQ(melter().Fill(), 0) << "it waits above the heat";
+    }
+
+    /// Leaves the finger down.
+    void DragSpoon(const Vec3& way) {
+        Press(OnScreen(Spoon()));
+        MoveTo(OnScreen(Spoon() + way));
+    }
+};
+
+TEST_F(MeltingTest, TwoIngredientsAreMeltedAndPouredOneAfterTheOther) {
+    Play({"CoralCrayon", "Beeswax"});
+    for (const float bowlLevel : {0.5f, 0.8f}) {
+        AwaitSpoon();
+        const Ref<Ingredient> wax = ingredient();
+        DragSpoon(kUp * -3.0f);
+        Release();
+        RunFor(1.5f);
+        EXPECT_NEAR(melter().Fill(), 0.5f, 0.02f);
+        EXPECT_NEAR(station::OwnMaterialOf(*wax)->GetFloat("_Amount"), 1.25f, 0.05f);
+        EXPECT_TRUE(IsPlaying("Melting"));
+
+        ASSERT_TRUE(RunUntil([] { return melter().isFlameOut; }));
+        const float before = bowl().LiquidLevel();
+        DragSpoon(kUp * -3.0f);
+        ASSERT_TRUE(RunUntil([] { return IsPlaying("SlimePour"); }));
+        EXPECT_FALSE(IsPlaying("Melting"));
+        ASSERT_TRUE(RunUntil([=] { return wax->isCompleted(); }));
+        Release();
+        EXPECT_FALSE(IsPlaying("SlimePour"));
+        EXPECT_GT(bowl().LiquidLevel(), Lerp(before, bowlLevel, 0.7f));
+        EXPECT_LT(bowl().LiquidLevel(), bowlLevel);
+    }
+}
+
+TEST_F(MeltingTest, AwayFromTheFlameOrInAPauseNothingMelts) {
+    Play({"RubyChocolate"});
+    AwaitSpoon();
+    DragSpoon(kUp * -3.0f);
+    RunFor(1);
+    MoveTo(OnScreen(Spoon() + kRight * 2.0f));
+    RunFor(0.5f);
+    const float melted = melter().Fill();
+    RunFor(1);
+    EXPECT_EQ(melter().Fill(), melted);
+    EXPECT_FALSE(IsPlaying("Melting"));
+
+    time::SetScale(0);
+    Step();
+    const Vec3 place = Spoon();
+    MoveTo(OnScreen(place - kRight * 2.0f));
+    Step(30);
+    EXPECT_EQ(Spoon(), place);
+}
+
+TEST_F(MeltingTest, GamifiedItMeltsOnlyUnderTheFingerAndEndsWhenThatLifts) {
+    PlayerData::SetSoundEnabled(false);
+    Play({"Beeswax"}, kGamified);
+    AwaitSpoon();
+    DragSpoon(kUp * -1.0f);
+    RunFor(1);
+    Release();
+    const float melted = melter().Fill();
+    RunFor(1);
+    EXPECT_EQ(melter().Fill(), melted);
+    EXPECT_EQ(Logged("Feedback!"), 1);
+
+    DragSpoon(kUp * -1.0f);
+    ASSERT_TRUE(RunUntil([] { return melter().Fill() > 1.5f; }));
+    EXPECT_FALSE(melter().isFlameOut);
+    Release();
+    EXPECT_TRUE(melter().isFlameOut);
+
+    DragSpoon(kUp * -3.0f);
+    ASSERT_TRUE(RunUntil([] { return melter().spoonLiquid->level < 0.5f; }));
+    Release();
+    EXPECT_EQ(Logged("Feedback!"), 2) << "a half-poured spoon gets no verdict";
+}
+
+class GratingTest : public StationTest {
+protected:
+    /// Leaves the finger down on the bar.
+    void AwaitBar() {
+        ASSERT_TRUE(RunUntil([this] { return (bar = level().gratingController->grating) && bar->startGrating; }));
+        RunFor(2);
+        grip = OnScreen(bar->transform().Position());
+        Press(grip);
+    }
+
+    /// One frame of rubbing, 0.02 screen heights long, that far to the side of where it was gripped.
+    void Rub(float aside = 0) {
+        side = -side;
+        MoveTo(grip + Vec2((aside + side * 0.01f) * float(screen::Height()), 0));
+    }
+
+    int RubUntilDone() {
+        int strokes = 0;
+        for (; bar->startGrating && strokes < 1000; ++strokes) Rub();
+        return strokes;
+    }
+
+    Ref<Grating> bar;
+    Vec2 grip;
+    float side = 1;
+};
+
+TEST_F(GratingTest, EveryBarTakesTheSameRubbingAtAnyWindowSize) {
+    Play({"RoseSoap", "VioletSoap"});
+    for (const int height : {480, 1920}) {
+        screen::SetSize({height * 9 / 16, height});
+        AwaitBar();
+        const Ref<Ingredient> soap = ingredient();
+        EXPECT_NEAR(RubUntilDone() * 0.02f, 0.4f / soap->grateSpeed, 0.04f);
+        EXPECT_FLOAT_EQ(station::OwnMaterialOf(*soap)->GetFloat("_Level"), 0.8f);
+        EXPECT_FALSE(IsPlaying("Grating_Short"));
+        Release();
+        ASSERT_TRUE(RunUntil([=] { return soap->isCompleted(); }));
+    }
+    EXPECT_FLOAT_EQ(bowl().LiquidLevel(), 0.8f);
+}
+
+TEST_F(GratingTest, RubbingBeyondTheEdgeOrInAPauseWearsNextToNothing) {
+    Play({"RoseSoap"});
+    AwaitBar();
+    Rub(0.26f);
+    const float before = bar->holder;
+    for (int i = 0; i < 20; ++i) Rub(0.26f);
+    EXPECT_LT(bar->holder - before, 0.03f);
+
+    time::SetScale(0);
+    Step();
+    const float paused = bar->holder;
+    for (int i = 0; i < 20; ++i) Rub();
+    EXPECT_EQ(bar->holder, paused);
+}
+
+TEST_F(GratingTest, GamifiedItGoesOnUntilTheFingerLiftsOrTheBarIsFull) {
+    PlayerData::SetSoundEnabled(false);
+    Play({"RoseSoap", "VioletSoap"}, kGamified);
+    AwaitBar();
+    while (bar->startGrating && bar->Fill() < 1.5f) Rub();
+    EXPECT_TRUE(bar->startGrating);
+    Release();
+    EXPECT_EQ(Logged("Released "), 1);
+
+    AwaitBar();
+    RubUntilDone();
+    EXPECT_EQ(bar->Fill(), 2);
+    EXPECT_EQ(Logged("Holding "), 1);
+}
+
+}  // namespace
