@@ -120,12 +120,12 @@ TEST_F(StepsTest, APauseSpoilsNoScoopAndTheFastestSwipesStillDrop) {
 }
 
 TEST_F(StepsTest, AShakerMovesWithinItsLimitsAndOnlyLettingGoEndsAStep) {
-    Begin("StarSprinkles");
+    Begin("Pearls");
     Press(At());
     MoveTo(At(0.27f, 0.3f));
     RunFor(3);
     EXPECT_TRUE(IsNear(stepped->transform().Position(),
-                       {stepped->animStepMoveXLimit.y, bowl().bowlLiftHeight, stepped->animStepMoveYLimit.y}, 0.01f));
+                       {stepped->animStepMoveXLimit.y, stepped->animStepMoveYLimit.y, level().BowlPlace().z}, 0.01f));
     EXPECT_EQ(StepsDone(), 0);
 
     Release();
