@@ -9,6 +9,8 @@
 #include "ui/screens/level_end/ui_game_over.h"
 #include "ui/screens/main/sponsor_request_ui.h"
 #include "ui/screens/main/ui_main.h"
+#include "ui/screens/photo/filter_button.h"
+#include "ui/screens/photo/ui_photo_filter.h"
 #include "ui/screens/pickers/ui_bonus_level_select.h"
 #include "ui/screens/pickers/ui_select_container.h"
 #include "ui/screens/pickers/ui_select_ingredient.h"
@@ -24,6 +26,7 @@ void AddScreenTypes(engine::TypeRegistry& types) {
     types.Add<DragHint, UI_Ingame, UI_ProgressDotElement, UI_ProgressDots>();
     types.Add<UI_GameOver>();
     types.Add<IgredientIconElement, SponsorRequestUI, UI_Main>();
+    types.Add<FilterButton, UI_PhotoFilter>();
     types.Add<UI_BonusLevelSelect, UI_SelectContainer, UI_SelectIngredient>();
     types.Add<UI_NoInternet, UI_Pause, UI_Revive, UI_Settings>();
     types.Add<CurrncyParticleCounter, TopUI>();

@@ -32,6 +32,7 @@ struct LevelEndTest : ScreenTest {
         GameManager::Instance()->PlayerWon();
         ASSERT_TRUE(RunUntil([] { return IsShown("GameOver/Win"); }));
         Settle();
+        if (IsShown("PhotoFilter")) Click("PhotoFilter/NoThanks");
     }
 };
 
@@ -40,7 +41,7 @@ TEST_F(LevelEndTest, ItShowsThePhotoCountsTheRewardsAndDoublesTheCoins) {
     StartGame({kRegular, kRegular, kRegular});
     Win();
     EXPECT_TRUE(Find("GameOver/Regular/Photo").GetComponent<RawPicture>()->GetTexture());
-    EXPECT_THAT(Reports("rvImpression"), IsEmpty());
+    EXPECT_THAT(Reports("rvImpression"), Each(HasSubstr("photo_")));
 
     RunFor(6);
     EXPECT_THAT(Earnings(), ElementsAre(30, 12, 25));
@@ -49,7 +50,7 @@ TEST_F(LevelEndTest, ItShowsThePhotoCountsTheRewardsAndDoublesTheCoins) {
     EXPECT_EQ(Logged("Vibrate 25 ms"), 13) << "one for each coin that lands";
     EXPECT_FLOAT_EQ(Find("GameOver/TopBar/Fill").GetComponent<Picture>()->FillAmount(),
                     40.0f / MeshAssets::Instance().GetNextPlayerRank()->requiredXP);
-    EXPECT_THAT(Reports("rvImpression"), SizeIs(1));
+    EXPECT_THAT(Reports("rvImpression"), Contains(HasSubstr("level_complete")).Times(1));
 
     sdk::LocalAds().SetMode(AdsMode::Decline);
     Click("GameOver/Double");

@@ -32,6 +32,7 @@ const Habit kHabits[] = {
     {"Settings", 0.6f, {}, {"Close"}},
     {"NoInternet", 0.6f, {}, {"Close"}},
     {"BonusLevelSelect", 0.6f, {}, {kAnyButton}},
+    {"PhotoFilter", 1, {"Choose"}, {"Close"}},
     {"GameOver", 5, {"ClickedRV"}, {"ClickedNextLevel", "ClickedSponsorCollect", "ClickedRetry"}},
 };
 

@@ -1,6 +1,7 @@
 #include "ui/screens/level_end/ui_game_over.h"
 
 #include "core/framework/utilities/list_extension.h"
+#include "core/framework/utilities/transform_extensions.h"
 #include "core/game/audio/sound_manager.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/manager/game_manager.h"
@@ -15,9 +16,12 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/time.h"
 #include "level/camera/camera_position_controller.h"
+#include "level/client/makeup_application.h"
 #include "level/level.h"
 #include "sdk/sdk.h"
+#include "ui/screens/photo/ui_photo_filter.h"
 
 namespace game {
 namespace {
@@ -30,6 +34,20 @@ bool IsSponsorLevel() {
     return GameManager::CurrentLevel()->levelType == LevelType::Sponsor;
 }
 
+/// The last of the client's parts that has "head" in its name.
+engine::Ref<engine::Object> ClientHead() {
+    const engine::Ref<MakeupApplication> face = GameManager::CurrentLevel()->face;
+    if (!face) return nullptr;
+
+    engine::Ref<engine::Object> head;
+    for (const engine::Ref<engine::Object>& part : TransformExtensions::GetAllChildren(face->object(), true)) {
+        std::string name = part->Name();
+        for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        if (name.find("head") != std::string::npos) head = part;
+    }
+    return head;
+}
+
 }  // namespace
 
 void UI_GameOver::Describe(engine::Schema<UI_GameOver>& schema) {
@@ -39,6 +57,7 @@ void UI_GameOver::Describe(engine::Schema<UI_GameOver>& schema) {
     schema.Field("winPivot", &UI_GameOver::winPivot);
     schema.Field("losePivot", &UI_GameOver::losePivot);
     schema.Field("curtain", &UI_GameOver::curtain);
+    schema.Field("hiddenBehindOverlay", &UI_GameOver::hiddenBehindOverlay);
     schema.Field("x2MoneyRVBtn", &UI_GameOver::x2MoneyRVBtn);
     schema.Field("x2MoneyNoThx", &UI_GameOver::x2MoneyNoThx);
     schema.Field("nextBtnNoRvs", &UI_GameOver::nextBtnNoRvs);
@@ -72,13 +91,13 @@ void UI_GameOver::OnElementShown() {
     speedupScale = LevelAssets::CurrentFunnel().overallSpeedup;
     if (anim) anim->SetFloat("speed", speedupScale);
     isTakingScreenshot = isWaitingForInterstitial = true;
-    hasTrackedImpression = isOfferOver = false;
+    hasTrackedImpression = isOfferOver = isApplyingFilter = false;
     x2MoneyRVBtn->object().SetActive(true);
     StartRoutine(EnableUI());
 }
 
 void UI_GameOver::OnFrame() {
-    if (!isTakingScreenshot && !isOfferOver) UpdateBtnStates();
+    if (!isTakingScreenshot && !isApplyingFilter && !isOfferOver) UpdateBtnStates();
 }
 
 void UI_GameOver::OnDisabled() {
@@ -123,6 +142,7 @@ engine::Routine UI_GameOver::TakeScreenShot() {
 
     CameraPositionController::SetCameraPosition(CameraPositions::AddIngredients, 0, true);
     isTakingScreenshot = false;
+    if (sdk::CanShowRewarded()) co_await DressUpPhoto();
     ShowPhotos(true);
 }
 
@@ -137,6 +157,28 @@ void UI_GameOver::RenderPhoto() {
     camera.target = rt = std::make_shared<engine::RenderTexture>(engine::IVec2(kPhotoSize));
     camera.Render();
     camera.target = nullptr;
+}
+
+// The popup steps back to its bare backdrop, and opens anew with the finished photo.
+engine::Routine UI_GameOver::DressUpPhoto() {
+    std::vector<engine::Ref<engine::Object>> hidden = hiddenBehindOverlay;
+    std::erase_if(hidden, [](const engine::Ref<engine::Object>& part) { return !part->IsActive(); });
+    for (const auto& part : hidden) part->SetActive(false);
+    OpenAnimationComplete();
+
+    isApplyingFilter = true;
+    engine::time::SetScale(0);
+    const auto onComplete = [self = engine::Ref(this), hidden](UI_PhotoFilter::Photo result) {
+        engine::time::SetScale(1);
+        for (const auto& part : hidden) part->SetActive(true);
+        self->rt = std::move(result);
+        self->isApplyingFilter = false;
+    };
+    UI_PhotoFilter::Open(std::exchange(rt, nullptr), ClientHead(), onComplete, false, false, false);
+    while (isApplyingFilter) co_await engine::NextFrame();
+
+    if (anim) anim->Play(aOpen());
+    UI_Popup::OnElementShown();
 }
 
 void UI_GameOver::ShowPhotos(bool show) {

@@ -55,6 +55,7 @@ private:
     engine::Routine EnableUI();
     engine::Routine TakeScreenShot();
     void RenderPhoto();
+    engine::Routine DressUpPhoto();
     void ShowPhotos(bool show);
     void ShowClient();
     void Leave(std::string missionStartedType, engine::Action next);
@@ -76,6 +77,7 @@ private:
     engine::Ref<engine::Object> winPivot;
     engine::Ref<engine::Object> losePivot;
     engine::Ref<engine::Animator> curtain;  ///< Optional: hides the change of level that follows the close.
+    std::vector<engine::Ref<engine::Object>> hiddenBehindOverlay;  ///< While the player dresses up the photo.
     engine::Ref<engine::Button> x2MoneyRVBtn;
     engine::Ref<engine::Button> x2MoneyNoThx;
     engine::Ref<engine::Button> nextBtnNoRvs;
@@ -112,6 +114,7 @@ private:
     std::shared_ptr<engine::RenderTexture> rt;
     float speedupScale = 1;
     bool isTakingScreenshot = false;
+    bool isApplyingFilter = false;
     bool isWaitingForInterstitial = true;
     bool hasTrackedImpression = false;
     bool isOfferOver = false;  ///< The player has doubled the coins, or is leaving.
