@@ -88,7 +88,7 @@ Ingredient Shaker(const flat::Shape& grain, Hex ground, const std::vector<Hex>& 
     const Mesh holes = Circled(hole.Moved(At({0, 1.19f, 0.19f}) * TurnX(15)), 6).Add(hole.Moved(At({0, 1.225f, 0})));
     return {{{fill.Paint(Vec3(1.2f)), Textured(Shader::Painted, MakeTexture({}, heap.Picture()), 0.9f)},
              Glazed(Lathe({{0.34f, 0.86f}, {0.43f, 0.86f}, {0.42f, 1.06f}, {0.28f, 1.19f}, {0, 1.23f}}, 26), lid),
-             Glazed(Drum(0.49f, -0.005f, 0.14f, 0.05f, 26), lid),
+             Glazed(Drum(0.465f, -0.005f, 0.1f, 0.05f, 26), kCream),
              Glazed(holes, 0x6B3A6E),
              Glazed(Bow(0.24f).Move(At({0, 0.92f, -0.45f})), kCream)},
             Vec3(0, 1.23f, 0)};

@@ -65,6 +65,8 @@ private:
     float hapticSpacing = 0.15f;
     float hapticProgress = 0;
     double lastHapticTime = 0;
+
+    float lastFrameMoveAmount = 0;  ///< Nothing reads it.
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@ namespace game {
 
 class Grating;
 class Ingredient;
+class ParticleController;
 
 /// The grating station: brings the grater over the bowl and the ingredient onto it, and takes both away again. The
 /// rubbing itself is the ingredient's Grating.
@@ -61,6 +62,8 @@ private:
     engine::Color crayonColor;
     engine::Vec3 graterReturnPosition;
     engine::Quat graterReturnRotation;
+
+    engine::Ref<ParticleController> particleController;  ///< Nothing reads it.
 };
 
 }  // namespace game

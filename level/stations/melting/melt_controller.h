@@ -87,6 +87,7 @@ private:
     // Nothing reads these.
     engine::Ref<engine::Object> ingredientStartPos;
     engine::Action onMovedFlameOut;
+    engine::Vec3 savePos;
 };
 
 }  // namespace game

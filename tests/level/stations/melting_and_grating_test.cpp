@@ -1,3 +1,6 @@
+#include <set>
+
+#include "core/game/catalogue/mesh_assets.h"
 #include "core/game/player/player_data.h"
 #include "engine/device/screen.h"
 #include "engine/render/material.h"
@@ -99,6 +102,23 @@ TEST_F(MeltingTest, GamifiedItMeltsOnlyUnderTheFingerAndEndsWhenThatLifts) {
     ASSERT_TRUE(RunUntil([] { return melter().spoonLiquid->level < 0.5f; }));
     Release();
     EXPECT_EQ(Logged("Feedback!"), 2) << "a half-poured spoon gets no verdict";
+}
+
+TEST_F(MeltingTest, EveryIngredientHasWhatItsWayIntoTheBowlNeeds) {
+    std::set<ScoopType> scoops;
+    for (const std::string& name : MeshAssets::GetIngredientNames()) {
+        SCOPED_TRACE(name);
+        const Ingredient& made = *MeshAssets::GetIngredientData(name)->template_;
+        if (made.bowlAction == BowlAction::Grate) {
+            EXPECT_TRUE(made.grateSpeed > 0 && made.object().GetComponent<Grating>());
+        } else if (made.bowlAction == BowlAction::Melt) {
+            EXPECT_GT(made.meltCurve.Evaluate(made.meltAmount), 0);
+        } else if (made.toolPivot) {
+            scoops.insert(made.scoopType);
+        }
+    }
+    EXPECT_FALSE(scoops.contains(ScoopType::NoScoop));
+    EXPECT_EQ(scoops.size(), EnumValues<ScoopType>().size() - 1);
 }
 
 class GratingTest : public StationTest {

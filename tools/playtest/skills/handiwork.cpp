@@ -76,11 +76,11 @@ void MakeStep(Player& player, Ref<Ingredient> ingredient, const std::string& nam
     }
 }
 
-/// True if `isWaiting` holds, and still does after the player has had a look.
+/// True if `isWaiting` holds, and still does after the player has had a look, with no popup in the way.
 bool Looks(Player& player, const Hand::Condition& isWaiting) {
     if (!isWaiting()) return false;
     player.hand.Wait(kLookSeconds);
-    return isWaiting();
+    return isWaiting() && sight::Reach(game::GameManager::CurrentLevel()->BowlPlace());
 }
 
 }  // namespace
