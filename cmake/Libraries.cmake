@@ -9,6 +9,7 @@ find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Freetype REQUIRED)
+find_package(PNG REQUIRED)
 find_package(box2d REQUIRED)
 find_package(GTest CONFIG QUIET)  # Playing does not need it.
 
@@ -17,6 +18,7 @@ pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 
 find_library(STB_LIBRARY stb REQUIRED)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)

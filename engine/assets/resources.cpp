@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/assets/decompress.h"
 #include "engine/assets/object_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/scene/scene.h"
@@ -18,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kJson = ".json";
+constexpr std::string_view kCompressed = ".zst";  ///< After a file's own extension, as installed models have it.
 
 template <class Value>
 using ByName = std::map<std::string, Value, std::less<>>;
@@ -65,8 +67,10 @@ void SetFolders(std::vector<std::string> folders) {
 
 std::optional<std::string> FindFile(std::string_view name, std::string_view extension) {
     for (const std::string& folder : Service<Store>().folders) {
-        std::string path = fmt::format("{}/{}{}", folder, name, extension);
-        if (std::error_code ignored; fs::is_regular_file(path, ignored)) return path;
+        for (const std::string_view ending : {std::string_view(), kCompressed}) {
+            std::string path = fmt::format("{}/{}{}{}", folder, name, extension, ending);
+            if (std::error_code ignored; fs::is_regular_file(path, ignored)) return path;
+        }
     }
     return std::nullopt;
 }
@@ -78,7 +82,10 @@ std::optional<std::string> ReadFile(std::string_view name, std::string_view exte
     if (!file) throw DataError(*path + ": cannot be read");
     std::ostringstream contents;
     contents << file.rdbuf();
-    return std::move(contents).str();
+    if (!path->ends_with(kCompressed)) return std::move(contents).str();
+    std::optional<std::string> bytes = Decompress(contents.view());
+    if (!bytes) throw DataError(*path + ": is damaged");
+    return bytes;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {

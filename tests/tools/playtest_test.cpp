@@ -1,9 +1,6 @@
 // The real game, played through by build/playtest.
 
-#include "core/game/catalogue/level_assets.h"
-#include "engine/data/data.h"
-#include "sdk/local/local_sdk.h"
-#include "tests/support/desktop/process.h"
+#include "tests/support/playtest_run.h"
 #include "tests/support/world_test.h"
 
 using engine::Data;
@@ -11,22 +8,8 @@ using std::to_string;
 
 namespace {
 
-constexpr std::chrono::minutes kLongestRun(18);
 constexpr int kFunnelsPlayed = 2;  ///< Between them, they have every flag both ways.
 constexpr int kLegsOfALap = 4;
-
-/// Its line for each level. It must end without a fault or a stall.
-std::vector<Data> Play(Process::Words options) {
-    options.insert(options.begin(), BuiltFile("playtest"));
-    Process playtest(options, {"LP_NUM_THREADS=2"});
-    EXPECT_EQ(playtest.Wait(kLongestRun), 0) << playtest.Output() << playtest.Errors();
-
-    std::vector<Data> levels;
-    std::istringstream lines(playtest.Output());
-    for (std::string line; std::getline(lines, line);) levels.push_back(Data::Parse(line, "playtest"));
-    if (!levels.empty()) levels.pop_back();  // The summary.
-    return levels;
-}
 
 struct Leg {
     int funnel;
@@ -39,12 +22,11 @@ class LapTest : public WorldTest, public testing::WithParamInterface<Leg> {
 protected:
     std::vector<Data> PlayLeg(Process::Words options) {
         const Leg& leg = GetParam();
-        sdk::LocalRemote().Set("abTest", to_string(leg.funnel));
-        const int lap = game::LevelAssets::GetAmountOfLevels();
+        const int lap = LapLength(leg.funnel);
         const int count = (lap + kLegsOfALap - 1) / kLegsOfALap;
         options.insert(options.end(), {"--funnel", to_string(leg.funnel), "--ads", leg.ads, "--from",
                                        to_string(leg.number * lap / kLegsOfALap), "--levels", to_string(count)});
-        std::vector<Data> levels = Play(options);
+        std::vector<Data> levels = Playtest(options);
         EXPECT_GE(std::ssize(levels), count);
         return levels;
     }
@@ -86,7 +68,7 @@ TEST(PlaytestTest, TheSameSeedGivesTheSameGameWhetherPicturesAreTakenOrNot) {
     const Process::Words options{"--levels", "2", "--monkey", "300", "--seed", "5", "--size", "180x320"};
     Process::Words withShots = options;
     withShots.insert(withShots.end(), {"--shots", shots.Path()});
-    EXPECT_EQ(Data::List(Play(options)).ToJson(), Data::List(Play(withShots)).ToJson());
+    EXPECT_EQ(Data::List(Playtest(options)).ToJson(), Data::List(Playtest(withShots)).ToJson());
 }
 
 TEST(PlaytestTest, ItStallsWhereAPersonWouldAndSaysSo) {
@@ -95,9 +77,13 @@ TEST(PlaytestTest, ItStallsWhereAPersonWouldAndSaysSo) {
                   R"({"components": {"NextBtnController": {"nextBtn": "Button", "blocker": "Blocker"}},
         "children": {"Blocker": {}, "Button": {"extends": "UI/Kit/NextButton",
                                                "components": {"RectTransform": {"position": [9000, 0]}}}}})");
-    Process playtest({BuiltFile("playtest"), "--shots", content / "shots", "--size", "180x320"},
-                     {"GLOW_TRIAL_CONTENT=" + content.Path()});
-    EXPECT_EQ(playtest.Wait(kLongestRun), 1);
+    Process playtest =
+        StartPlaytest({"--shots", content / "shots", "--size", "180x320"}, {"GLOW_TRIAL_CONTENT=" + content.Path()});
+    EXPECT_EQ(playtest.Wait(kLongestPlaytest), 1);
     EXPECT_NE(playtest.Errors().find("stalled at Ingame-Container"), std::string::npos) << playtest.Errors();
     EXPECT_FALSE(content.Read("shots/playtest-stall.png").empty());
+}
+
+TEST(PlaytestTest, AKillAtAnyMomentLeavesTheOldOrTheNewProgress) {
+    KillAndContinue(6, 1);
 }

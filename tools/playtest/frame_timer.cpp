@@ -2,9 +2,11 @@
 
 #include <sys/resource.h>
 
+#include "core/game/manager/game_manager.h"
 #include "engine/base/service.h"
 #include "engine/render/device.h"
 #include "engine/scene/phase.h"
+#include "level/level.h"
 
 namespace playtest {
 namespace {
@@ -39,8 +41,12 @@ FrameTimer::FrameTimer(engine::World& world, engine::GraphicsContext& graphics) 
 void FrameTimer::Step(bool draw) {
     const Clock::time_point start = Clock::now();
     drawTime = {};
+    const game::Level* levelBefore = game::GameManager::CurrentLevel().Get();
     world.Step(draw);
     logicMs.push_back(Milliseconds(Clock::now() - start - drawTime).count());
+    if (levelBefore && levelBefore != game::GameManager::CurrentLevel().Get()) {
+        slowestLoadMs = std::max(slowestLoadMs, logicMs.back());
+    }
     if (!draw) return;
 
     graphics.Present();
@@ -54,6 +60,7 @@ void FrameTimer::AddTo(engine::Data& summary) const {
     summary.Set("wallSeconds", Rounded(std::chrono::duration<double>(Clock::now() - runStart).count()));
     summary.Set("peakRssMb", PeakMemoryMb());
     summary.Set("logicMsP99", Percentile(logicMs, 99));
+    summary.Set("levelLoadMsMax", Rounded(slowestLoadMs));
     if (frameMs.empty()) return;
     summary.Set("frameMsP50", Percentile(frameMs, 50));
     summary.Set("frameMsP99", Percentile(frameMs, 99));

@@ -28,6 +28,7 @@ private:
     Clock::duration drawTime{};
     std::vector<float> logicMs;
     std::vector<float> frameMs;
+    float slowestLoadMs = 0;  ///< Of the frames in which one level replaced another.
     int mostDrawCalls = 0;
     int mostTriangles = 0;
 };

@@ -67,7 +67,7 @@ bool Run(const Options& options) {
     FrameTimer timer(world, graphics);
     world.Start();
 
-    Observer observer(options.shotFolder);
+    Observer observer(options.shotFolder, options.takesCensus);
     Hand hand([&] {
         timer.Step(options.draws);
         observer.Watch();

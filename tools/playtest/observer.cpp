@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "level/ingredient/ingredient.h"
 #include "level/level.h"
+#include "tools/playtest/census.h"
 #include "tools/playtest/sight.h"
 
 namespace playtest {
@@ -91,6 +92,7 @@ void Observer::FollowLevel() {
     if (!level) return;
     if (attempt && attempt->totalIndex != game::PlayerData::TotalLevelIdx()) {
         attempt->line.Set("gameSeconds", Seconds(SecondsInLevel()));
+        if (takesCensus) attempt->line.Set("census", Census());
         fmt::print("{}\n", attempt->line.ToJson());
         std::fflush(stdout);
         ++levelsDone;

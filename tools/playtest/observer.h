@@ -19,7 +19,7 @@ public:
 class Observer {
 public:
     /// Without a folder it takes no pictures, bar that of a stall.
-    explicit Observer(std::string shotFolder) : shotFolder(std::move(shotFolder)) {}
+    Observer(std::string shotFolder, bool takesCensus) : shotFolder(std::move(shotFolder)), takesCensus(takesCensus) {}
 
     /// After each frame. Throws a Stall.
     void Watch();
@@ -45,6 +45,7 @@ private:
     std::string SavePicture(const std::string& folder, const std::string& name);
 
     const std::string shotFolder;
+    const bool takesCensus;
     std::optional<Attempt> attempt;
     int levelsDone = 0;
     int shotCount = 0;

@@ -25,6 +25,7 @@ Options ParseOptions(int argc, char** argv) {
     parser.add_flag("--draw", options.draws, "Draw every frame, and time it");
     parser.add_option("--monkey", options.monkeyFrames, "Frames of random input in each level")
         ->check(CLI::NonNegativeNumber);
+    parser.add_flag("--census", options.takesCensus, "Count what could leak after each level");
     parser.add_flag("--verbose", options.verbose, "Show the game's log");
     try {
         parser.parse(argc, argv);

@@ -20,6 +20,7 @@ struct Options {
     std::string shotFolder;
     bool draws = false;
     int monkeyFrames = 0;
+    bool takesCensus = false;
     bool verbose = false;
 };
 

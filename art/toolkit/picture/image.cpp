@@ -1,7 +1,7 @@
 #include "art/toolkit/picture/image.h"
 
 #include <fmt/format.h>
-#include <stb/stb_image_write.h>
+#include <png.h>
 
 #include <stdexcept>
 
@@ -21,13 +21,16 @@ std::string EncodePng(const Image& image) {
             }
         }
     }
-    std::string png;
-    const auto append = [](void* to, void* data, int size) {
-        static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
-    };
-    if (!stbi_write_png_to_func(append, &png, image.Width(), image.Height(), 4, bytes.data(), 0)) {
-        throw std::runtime_error("cannot encode a picture");
+    png_image header{.version = PNG_IMAGE_VERSION,
+                     .width = static_cast<png_uint_32>(image.Width()),
+                     .height = static_cast<png_uint_32>(image.Height()),
+                     .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
+    std::string png(size, 0);
+    if (!png_image_write_to_memory(&header, png.data(), &size, /*convert_to_8_bit=*/0, bytes.data(), 0, nullptr)) {
+        throw std::runtime_error(std::string("cannot encode a picture: ") + header.message);
     }
+    png.resize(size);
     return png;
 }
 

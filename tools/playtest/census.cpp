@@ -1,0 +1,23 @@
+#include "tools/playtest/census.h"
+
+#include <malloc.h>
+
+#include "engine/base/ref.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace playtest {
+
+engine::Data Census() {
+    const struct mallinfo2 heap = mallinfo2();
+    engine::Data counts = engine::Data::Record();
+    counts.Set("heapMb", static_cast<int>((heap.uordblks + heap.hblkhd) >> 20));
+    counts.Set("objectsAndComponents", engine::Tracked::Count());
+    counts.Set("materials", engine::Counted<engine::Material>::LiveCount());
+    counts.Set("textures", engine::Counted<engine::Texture>::LiveCount());
+    counts.Set("meshes", engine::Counted<engine::Mesh>::LiveCount());
+    return counts;
+}
+
+}  // namespace playtest
