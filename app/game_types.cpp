@@ -1,5 +1,6 @@
 #include "app/game_types.h"
 
+#include "beauty/beauty_types.h"
 #include "core/core_types.h"
 #include "engine/assets/type_registry.h"
 #include "level/level_types.h"
@@ -15,6 +16,7 @@ void AddGameTypes() {
     AddLevelTypes(types);
     AddStationTypes(types);
     AddUiTypes(types);
+    AddBeautyTypes(types);
     AddToolkitTypes(types);
 }
 

@@ -25,6 +25,7 @@ class IngredientBowl;
 class IngredientContainer;
 class MakeupApplication;
 class MeltController;
+class PeelingMaskController;
 class PlayerControllerCutting;
 
 /// The root of a level: its recipe and client, and the flow that takes the player from the first ingredient to the
@@ -81,6 +82,8 @@ public:
     void Unload();
     /// An empty choice drops the last group, and goes on to the container.
     void SelectedCustomIngredients(const std::vector<OverwriteIngredient>& newIngredients);
+    /// Shows the Next button with this action alone. It hides again when it is clicked.
+    static void OfferNext(engine::Action onClick);
     void TrackingStartToolNew(const std::string& /*toolName*/, int /*toolIdx*/) {}
 
     // Ingredients (level_ingredients.cpp).
@@ -144,6 +147,9 @@ public:
     engine::Ref<MeltController> meltController;
     engine::Ref<CrushController> crushController;  ///< As authored; the others are made with the level.
 
+    // The one that suits `levelType` is made with the level.
+    engine::Ref<PeelingMaskController> peelingMaskController;
+
     // The play so far.
     int currentIngredientSetupIdx = 0;  ///< The first setup of the current group.
     int currentIngredientSetupGroupIdx = 0;
@@ -178,6 +184,10 @@ private:
     void ValidateBowl();
     void ValidateOffsidePosition();
 
+    // level_modes.cpp
+    void ValidateControllers();
+    void StartController();
+
     // level_flow.cpp
     void OnFrame() override;
     void OnDestroyed() override { Unload(); }
@@ -198,8 +208,6 @@ private:
     engine::Routine HeatAfterMixing();
     /// Up to the moment when the camera turns back.
     engine::Routine VisitMicrowave();
-    /// Shows the Next button with this action alone. It hides again when it is clicked.
-    static void OfferNext(engine::Action onClick);
 
     // level_ingredients.cpp
     void CreateNewIngredients();

@@ -60,7 +60,7 @@ void Level::StartLevel() {
     } else if (levelType == LevelType::Shopping || levelType == LevelType::CustomerService) {
         manager.RegularLevelStarted();
     }
-    if (!levelTypeMixing()) return;
+    if (!levelTypeMixing()) return StartController();
 
     OnLevelStateChanged().Subscribe(this, &Level::LevelStateChanged);
     SetLevelState(LevelState::Initialize);

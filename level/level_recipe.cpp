@@ -7,6 +7,7 @@
 #include "level/stations/grating/grating_controller.h"
 #include "level/stations/melting/melt_controller.h"
 
+#include "beauty/peel_mask/peeling_mask_controller.h"
 #include "core/framework/utilities/list_extension.h"
 #include "engine/assets/describe.h"
 #include "engine/render/texture.h"
@@ -51,6 +52,7 @@ void Level::Describe(engine::Schema<Level>& schema) {
     schema.Field("gratingController", &Level::gratingController);
     schema.Field("meltController", &Level::meltController);
     schema.Field("crushController", &Level::crushController);
+    schema.Field("peelingMaskController", &Level::peelingMaskController);
     schema.Field("face", &Level::face);
     schema.Field("makeupApplication", &Level::makeupApplication);
 

@@ -55,8 +55,6 @@ struct LevelRecords {
         int likesRewardAmount = 0;
         int currencyRewardAmount = 0;
         int experienceGain = 0;
-
-        // Nothing reads these.
         std::shared_ptr<engine::Sprite> clientAvatarPeelMaskAfter;
         std::string sponserName;
         std::string clientFlavourText;

@@ -71,6 +71,7 @@ void Level::OnStart() {
 }
 
 void Level::OnValueChanged() {
+    ValidateControllers();
     if (!levelTypeMixing()) {
         Cleanup(blenderController);
         Cleanup(cutController);

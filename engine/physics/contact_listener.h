@@ -7,7 +7,8 @@ namespace engine {
 struct Collision {
     Ref<Collider> other;
     Vec3 point;
-    Vec3 normal;  ///< Away from the other collider.
+    Vec3 normal;        ///< Away from the other collider.
+    float impulse = 0;  ///< With which they were pushed apart in this step.
 };
 
 /// A component derives from this to hear of the contacts of the colliders on its object, or of its object's body.

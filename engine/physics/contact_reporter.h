@@ -23,6 +23,7 @@ public:
         bool isTrigger = false;
         Vector point;
         Vector normal;  ///< From b towards a.
+        float impulse = 0;
     };
 
     /// A pair may be listed more than once.
@@ -78,8 +79,8 @@ private:
     }
 
     static void TellBothSides(const Contact& contact, Stage stage) {
-        TellSide(contact.a, stage, contact.isTrigger, {contact.b, contact.point, contact.normal});
-        TellSide(contact.b, stage, contact.isTrigger, {contact.a, contact.point, -contact.normal});
+        TellSide(contact.a, stage, contact.isTrigger, {contact.b, contact.point, contact.normal, contact.impulse});
+        TellSide(contact.b, stage, contact.isTrigger, {contact.a, contact.point, -contact.normal, contact.impulse});
     }
 
     std::vector<Contact> earlier;

@@ -31,6 +31,12 @@ struct AnyPenetration : btCollisionWorld::ContactResultCallback {
     bool found = false;
 };
 
+float TotalImpulse(const btPersistentManifold& manifold) {
+    float total = 0;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) total += manifold.getContactPoint(i).getAppliedImpulse();
+    return total;
+}
+
 }  // namespace
 
 Simulation::Simulation() : settings(resources::Load<PhysicsSettings>("PhysicsSettings")) {
@@ -125,7 +131,8 @@ void Simulation::FindCollisions(std::vector<Contact>& contacts) {
             contacts.push_back({.a = Solid::Of(*manifold.getBody0()).ColliderOfPiece(point.m_index0),
                                 .b = Solid::Of(*manifold.getBody1()).ColliderOfPiece(point.m_index1),
                                 .point = FromBullet(point.getPositionWorldOnB()),
-                                .normal = FromBullet(point.m_normalWorldOnB)});
+                                .normal = FromBullet(point.m_normalWorldOnB),
+                                .impulse = TotalImpulse(manifold)});
             break;
         }
     }

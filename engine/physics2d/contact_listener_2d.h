@@ -8,6 +8,7 @@ struct Collision2D {
     Ref<Collider2D> other;
     Vec2 point;
     Vec2 normal;  ///< Away from the other collider.
+    float impulse = 0;
 };
 
 /// What ContactListener is in three dimensions, under the same rules.

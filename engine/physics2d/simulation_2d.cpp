@@ -96,10 +96,14 @@ void Simulation2D::FindCollisions(Contacts& contacts) {
         if (!contact->IsTouching()) continue;
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
+        const b2Manifold& solved = *contact->GetManifold();
+        float impulse = 0;
+        for (int i = 0; i < solved.pointCount; ++i) impulse += solved.points[i].normalImpulse;
         contacts.push_back({.a = Solid2D::MemberOf(*contact->GetFixtureA()).collider,
                             .b = Solid2D::MemberOf(*contact->GetFixtureB()).collider,
                             .point = FromBox2D(manifold.points[0]),
-                            .normal = -FromBox2D(manifold.normal)});
+                            .normal = -FromBox2D(manifold.normal),
+                            .impulse = impulse});
     }
 }
 

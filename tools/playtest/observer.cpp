@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "beauty/peel_mask/peeling_mask_controller.h"
 #include "core/game/manager/game_manager.h"
 #include "core/game/player/player_data.h"
 #include "engine/render/device.h"
@@ -39,6 +40,7 @@ std::string Milestone() {
         words.push_back(fmt::format("{}-{}.{}", engine::EnumName(Level::levelState()),
                                     level->currentIngredientSetupGroupIdx, added));
     }
+    if (level->peelingMaskController) words.emplace_back(engine::EnumName(level->peelingMaskController->state));
     return fmt::format("{}", fmt::join(words, "-"));
 }
 

@@ -35,6 +35,7 @@ bool UseGrater(Player& player);
 bool WorkAtTable(Player& player);
 bool UseBlender(Player& player);
 bool UseKnife(Player& player);
+bool MakePeelMask(Player& player);
 
 /// Random presses, drags, pauses and changes of connection, for about that many frames.
 void Monkey(Player& player, int frames);

@@ -5,6 +5,7 @@
 #include "art/recipes/clients/dress.h"
 #include "art/recipes/clients/hair.h"
 #include "art/recipes/clients/head.h"
+#include "art/recipes/clients/peel_photos.h"
 #include "art/recipes/clients/portrait.h"
 #include "art/recipes/clients/skeleton.h"
 #include "art/toolkit/mesh/gltf.h"
@@ -21,6 +22,7 @@ Recipe ClientRecipe(const Look& look) {
         const Image cutout = Cutout(client, look);
         SavePicture(out, "portraits/" + look.name + "_cutout", cutout);
         SavePicture(out, "portraits/" + look.name, Portrait(cutout, look));
+        SavePeelPhotos(out, client, look);
     });
 }
 

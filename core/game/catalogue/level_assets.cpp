@@ -1,5 +1,6 @@
 #include "core/game/catalogue/level_assets.h"
 
+#include "beauty/peel_mask/peeling_mask_controller.h"
 #include "core/framework/utilities/list_extension.h"
 #include "core/game/catalogue/level_pieces.h"
 #include "core/game/catalogue/template_name.h"
@@ -62,6 +63,7 @@ void LevelAssets::Describe(engine::Schema<LevelAssets>& schema) {
     schema.Field("cutController", &LevelAssets::cutController);
     schema.Field("gratingController", &LevelAssets::gratingController);
     schema.Field("meltController", &LevelAssets::meltController);
+    schema.Field("peelingMaskController", &LevelAssets::peelingMaskController);
     schema.Field("cutSplashFX", &LevelAssets::cutSplashFX);
     schema.Field("bowlRTSplashSolid", &LevelAssets::bowlRTSplashSolid);
     schema.Field("bowlRTSplashLiquid", &LevelAssets::bowlRTSplashLiquid);

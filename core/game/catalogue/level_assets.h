@@ -21,6 +21,7 @@ class GratingController;
 class LevelSegment;
 class LevelSequence;
 class MeltController;
+class PeelingMaskController;
 class PlayerControllerCutting;
 
 /// Every level, the A/B variants that put them in order, and the templates that are made around a level.
@@ -81,6 +82,7 @@ public:
     engine::Ref<PlayerControllerCutting> cutController;
     engine::Ref<GratingController> gratingController;
     engine::Ref<MeltController> meltController;
+    engine::Ref<PeelingMaskController> peelingMaskController;
     engine::Ref<engine::Object> cutSplashFX;
 
     // Effects where an ingredient hits the bowl.

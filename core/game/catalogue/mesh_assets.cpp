@@ -1,7 +1,9 @@
 #include "core/game/catalogue/mesh_assets.h"
 
+#include "beauty/peel_mask/peel_mask_ingredient.h"
 #include "core/framework/utilities/list_extension.h"
 #include "core/game/catalogue/template_name.h"
+#include "core/game/manager/game_manager.h"
 #include "core/game/player/player_data.h"
 #include "engine/assets/describe.h"
 #include "engine/base/strings.h"
@@ -10,6 +12,7 @@
 #include "level/bowl/ingredient_bowl.h"
 #include "level/container/ingredient_container.h"
 #include "level/ingredient/ingredient.h"
+#include "level/level.h"
 
 namespace game {
 namespace {
@@ -32,6 +35,9 @@ void MeshAssets::Describe(engine::Schema<MeshAssets>& schema) {
     schema.Field("applyTools", &MeshAssets::applyTools);
     schema.Field("applicationMask", &MeshAssets::applicationMask);
     schema.Field("applicationBrush", &MeshAssets::applicationBrush);
+    schema.Field("peelMaskIngredients", &MeshAssets::peelMaskIngredients);
+    schema.Field("peelMaskRevengeIngredients", &MeshAssets::peelMaskRevengeIngredients);
+    schema.Field("peelMaskSprinkles", &MeshAssets::peelMaskSprinkles);
     schema.Field("playerRankData", &MeshAssets::playerRankData);
     schema.Field("sales", &MeshAssets::sales);
     schema.Field("makeOverHair", &MeshAssets::makeOverHair);
@@ -75,6 +81,11 @@ void MeshAssets::NameAfterTemplates() {
     for (MakeUpContainerData& container : containers) container.name = kTemplateName(container);
     for (IngredientData& ingredient : ingredients) ingredient.name = kTemplateName(ingredient);
     std::ranges::stable_sort(ingredients, {}, [](const IngredientData& data) { return engine::ToLower(data.name); });
+}
+
+const std::vector<engine::Ref<PeelMaskIngredient>>& MeshAssets::PeelMaskIngredients() const {
+    const engine::Ref<Level> level = GameManager::CurrentLevel();
+    return level && level->isRevengeLevel ? peelMaskRevengeIngredients : peelMaskIngredients;
 }
 
 engine::Ref<engine::Object> MeshAssets::GetInfluencerByName(std::string_view name) const {

@@ -15,6 +15,7 @@ class Renderer;
 namespace game {
 
 class IngredientBowl;
+class PeelMaskIngredient;
 
 /// The catalogue of the game's content. A name that is not in its list gives the list's first entry; where the list
 /// is empty, a pointer or Ref is null, a makeover item is blank, and anything else throws.
@@ -65,6 +66,10 @@ public:
     /// Null at the first rank.
     const PlayerRank* GetPreviousRank() const;
 
+    /// The revenge list on a revenge level.
+    const std::vector<engine::Ref<PeelMaskIngredient>>& PeelMaskIngredients() const;
+    const std::vector<engine::Ref<PeelMaskIngredient>>& PeelMaskSprinkles() const { return peelMaskSprinkles; }
+
     // Names, in the order of their lists.
 
     static std::vector<std::string> GetIngredientNames();
@@ -85,6 +90,10 @@ public:
     std::vector<ApplyToolData> applyTools;
     ApplicationMask applicationMask;
     ApplicationBrush applicationBrush;
+
+    std::vector<engine::Ref<PeelMaskIngredient>> peelMaskIngredients;
+    std::vector<engine::Ref<PeelMaskIngredient>> peelMaskRevengeIngredients;
+    std::vector<engine::Ref<PeelMaskIngredient>> peelMaskSprinkles;
 
     std::vector<PlayerRank> playerRankData;
     std::vector<SalesData> sales;

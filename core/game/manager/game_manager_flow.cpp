@@ -1,5 +1,6 @@
 // A level's way through load, start, win, next and retry.
 
+#include "beauty/peel_mask/pickers/ui_peel_mask_select.h"
 #include "core/framework/pool/object_pool.h"
 #include "core/framework/routines/routine_helper.h"
 #include "core/game/catalogue/level_assets.h"
@@ -46,7 +47,11 @@ void FrameStartOf(LevelType type) {
     switch (type) {
         case LevelType::Shopping: SnapCamera(CameraPositions::Shopping); break;
         case LevelType::CustomerService: MoveCamera(CameraPositions::CustomerService); break;
-        case LevelType::PeelingMask: MoveCamera(CameraPositions::PeelMaskMachine); break;
+        case LevelType::PeelingMask:
+            MoveCamera(CameraPositions::PeelMaskMachine);
+            Screens().Open(Popups::PeelMaskSelect);
+            Screens().GetPopup<UI_PeelMaskSelect>()->StartPeelMask();
+            break;
         case LevelType::ApplyMakeUp: MoveCamera(CameraPositions::PlayerApplyMakeUp); break;
         case LevelType::MakeOver: break;  // It places the camera itself.
         case LevelType::Regular:

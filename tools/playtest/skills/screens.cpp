@@ -33,6 +33,7 @@ const Habit kHabits[] = {
     {"NoInternet", 0.6f, {}, {"Close"}},
     {"BonusLevelSelect", 0.6f, {}, {kAnyButton}},
     {"PhotoFilter", 1, {"Choose"}, {"Close"}},
+    {"PeelMaskSelect", 0.8f, {}, {kAnyButton}},
     {"GameOver", 5, {"ClickedRV"}, {"ClickedNextLevel", "ClickedSponsorCollect", "ClickedRetry"}},
 };
 

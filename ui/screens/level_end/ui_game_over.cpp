@@ -1,5 +1,7 @@
 #include "ui/screens/level_end/ui_game_over.h"
 
+#include "beauty/peel_mask/peel_mask_client.h"
+#include "beauty/peel_mask/peeling_mask_controller.h"
 #include "core/framework/utilities/list_extension.h"
 #include "core/framework/utilities/transform_extensions.h"
 #include "core/game/audio/sound_manager.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int kPhotoSize = 1024;
 /// Seconds for which the offer is not yet reported as seen.
 constexpr float kInterstitialWait = 5;
+constexpr float kFlashTime = 0.1f;
 
 bool IsSponsorLevel() {
     return GameManager::CurrentLevel()->levelType == LevelType::Sponsor;
@@ -46,6 +49,10 @@ engine::Ref<engine::Object> ClientHead() {
         if (name.find("head") != std::string::npos) head = part;
     }
     return head;
+}
+
+bool IsPeelMaskLevel() {
+    return GameManager::CurrentLevel()->levelType == LevelType::PeelingMask;
 }
 
 }  // namespace
@@ -119,7 +126,11 @@ engine::Routine UI_GameOver::EnableUI() {
     bg->SetActive(true);
     (didWin ? winPivot : losePivot)->SetActive(true);
     counting = StartRoutine(CountUpRewards());
-    co_await TakeScreenShot();
+    if (IsPeelMaskLevel()) {
+        StartRoutine(ShowPeelMaskPhoto());
+    } else {
+        co_await TakeScreenShot();
+    }
     ShowClient();
     PlayerData::SetHasShownUnlockScreen(GameManager::CurrentLevel()->isUnlockIngredientLevel);
     co_await engine::Seconds(kInterstitialWait);
@@ -144,6 +155,18 @@ engine::Routine UI_GameOver::TakeScreenShot() {
     isTakingScreenshot = false;
     if (sdk::CanShowRewarded()) co_await DressUpPhoto();
     ShowPhotos(true);
+}
+
+engine::Routine UI_GameOver::ShowPeelMaskPhoto() {
+    const Level& level = *GameManager::CurrentLevel();
+    const PeelMaskClient& client = *level.peelingMaskController->Influencer()->GetComponent<PeelMaskClient>();
+    isTakingScreenshot = false;
+    photo->SetTexture(level.isRevengeLevel ? client.endScreenshotRevenge : client.endScreenshot);
+    photo->object().SetActive(true);
+
+    // Her corner goes with the level, so the camera leaves it while the popup hides the scene.
+    co_await engine::Seconds(kFlashTime);
+    CameraPositionController::SetCameraPosition(CameraPositions::AddIngredients, 0, true);
 }
 
 void UI_GameOver::RenderPhoto() {
@@ -191,7 +214,7 @@ void UI_GameOver::ShowPhotos(bool show) {
 void UI_GameOver::ShowClient() {
     const Level& level = *GameManager::CurrentLevel();
     const Level::ClientRequest& request = level.clientRequestInfo;
-    clientPortrait->SetSprite(request.clientAvatar);
+    clientPortrait->SetSprite(IsPeelMaskLevel() ? request.clientAvatarPeelMaskAfter : request.clientAvatar);
     clientSponsorPortrait->SetSprite(request.clientAvatar);
     clientFlavourText->SetText(level.isRevengeLevel ? request.clientFlavourText
                                                     : ListExtension::PickRandom(regularClienComment));

@@ -54,6 +54,8 @@ private:
 
     engine::Routine EnableUI();
     engine::Routine TakeScreenShot();
+    /// A peel-mask client brings her photo with her.
+    engine::Routine ShowPeelMaskPhoto();
     void RenderPhoto();
     engine::Routine DressUpPhoto();
     void ShowPhotos(bool show);

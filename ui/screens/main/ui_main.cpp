@@ -7,6 +7,7 @@
 #include "core/game/player/player_data.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/describe.h"
+#include "engine/gui/button.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/label.h"
 #include "engine/gui/picture.h"
@@ -53,6 +54,15 @@ void UI_Main::Describe(engine::Schema<UI_Main>& schema) {
     schema.Field("startButton", &UI_Main::startButton);
     schema.Field("applyMakeUpButton", &UI_Main::applyMakeUpButton);
     schema.Field("bonusButtonABTest", &UI_Main::bonusButtonABTest);
+    schema.Field("startButtonMakeOver", &UI_Main::startButtonMakeOver);
+    schema.Field("peelMaskIcon", &UI_Main::peelMaskIcon);
+    schema.Field("revengeLevelLayout", &UI_Main::revengeLevelLayout);
+    schema.Field("revengeClient", &UI_Main::revengeClient);
+    schema.Field("revengeBully", &UI_Main::revengeBully);
+    schema.Field("revengeStartBtn", &UI_Main::revengeStartBtn);
+    schema.Field("revengeStartRvBtn", &UI_Main::revengeStartRvBtn);
+    schema.Field("vipClient", &UI_Main::vipClient);
+    schema.Field("vipClientAvatar", &UI_Main::vipClientAvatar);
     schema.Field("unlockNewItem", &UI_Main::unlockNewItem);
     schema.Field("unlockFill", &UI_Main::unlockFill);
     schema.Field("unlockImage", &UI_Main::unlockImage);
@@ -77,6 +87,10 @@ void UI_Main::OnStart() {
     if (!PlayerData::FirstPlaythrough()) return;
     StayUnseen();
     ClickedAvatarSelect();
+}
+
+void UI_Main::OnFrame() {
+    startButtonMakeOver->GetComponentInChildren<engine::Button>()->SetInteractable(sdk::Ads().IsOnline());
 }
 
 void UI_Main::OnElementShown() {

@@ -36,6 +36,7 @@ public:
 private:
     void OnCreated() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnElementShown() override;
 
     /// For a showing that ends as it begins, and would only flicker.
@@ -49,11 +50,14 @@ private:
     void ShowFestiveLayout(engine::Ref<engine::Object> layout, const std::shared_ptr<engine::Material>& wall);
     /// The regular card with `icon` in place of the request, and `start` as its button.
     void ShowPlainCard(engine::Ref<engine::Object> icon, engine::Ref<engine::Object> start);
+    void ShowPeelMaskCard(const Level& level);
 
     // Layouts, of which one shows.
     engine::Ref<engine::Object> regularLayout;
     engine::Ref<engine::Object> sponsorLayout;
     engine::Ref<engine::Object> bonusLevelLayout;
+    engine::Ref<engine::Object> revengeLevelLayout;
+    engine::Ref<engine::Object> vipClient;
     engine::Ref<engine::Object> sponsorBG;
     engine::Ref<engine::Object> tint;
 
@@ -63,6 +67,7 @@ private:
     engine::Ref<engine::Label> clientText;
     engine::Ref<engine::Object> regularSpeechBubble;
     engine::Ref<engine::Object> peelMaskBG;
+    engine::Ref<engine::Object> peelMaskIcon;
     engine::Ref<engine::Object> bonusIcon;
     engine::Ref<engine::Object> applyMakeUpIcon;
     engine::Ref<engine::Object> applyMakeUpText;
@@ -71,6 +76,14 @@ private:
     engine::Ref<engine::Object> startButton;
     engine::Ref<engine::Object> applyMakeUpButton;
     engine::Ref<engine::Object> bonusButtonABTest;
+    engine::Ref<engine::Object> startButtonMakeOver;  ///< The rewarded start; its first button needs a connection.
+
+    // The revenge and VIP cards.
+    engine::Ref<engine::Picture> revengeClient;
+    engine::Ref<engine::Picture> revengeBully;
+    engine::Ref<engine::Object> revengeStartBtn;
+    engine::Ref<engine::Object> revengeStartRvBtn;
+    engine::Ref<engine::Picture> vipClientAvatar;
 
     // The way to the next new ingredient.
     engine::Ref<engine::Object> unlockNewItem;

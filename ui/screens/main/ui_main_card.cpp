@@ -45,6 +45,8 @@ void UI_Main::SetUpClientInfo() {
     } else if (level.levelType == LevelType::Bonus) {
         ShowPlainCard(bonusIcon, bonusButtonABTest);
         clientText->SetText("NEW PRODUCT");
+    } else if (level.levelType == LevelType::PeelingMask) {
+        ShowPeelMaskCard(level);
     } else if (level.levelType == LevelType::ApplyMakeUp) {
         ShowPlainCard(applyMakeUpIcon, funnel.ApplyMakeUPRVLevel ? applyMakeUpButton : startButton);
         clientText->object().SetActive(false);
@@ -55,8 +57,8 @@ void UI_Main::SetUpClientInfo() {
 }
 
 void UI_Main::ResetCard() {
-    for (const auto& part :
-         {peelMaskBG, bonusIcon, applyMakeUpIcon, applyMakeUpText, applyMakeUpButton, bonusButtonABTest}) {
+    for (const auto& part : {peelMaskBG, bonusIcon, applyMakeUpIcon, applyMakeUpText, applyMakeUpButton,
+                             bonusButtonABTest, peelMaskIcon, startButtonMakeOver}) {
         part->SetActive(false);
     }
     for (const auto& part : {regularSpeechBubble, availableIndgredientsGroup, startButton}) part->SetActive(true);
@@ -65,7 +67,9 @@ void UI_Main::ResetCard() {
 }
 
 void UI_Main::ShowLayout(engine::Ref<engine::Object> layout) {
-    for (const auto& other : {regularLayout, sponsorLayout, bonusLevelLayout}) other->SetActive(false);
+    for (const auto& other : {regularLayout, sponsorLayout, bonusLevelLayout, revengeLevelLayout, vipClient}) {
+        other->SetActive(false);
+    }
     tint->SetActive(true);
     layout->SetActive(true);
 }
@@ -81,6 +85,22 @@ void UI_Main::ShowPlainCard(engine::Ref<engine::Object> icon, engine::Ref<engine
     bodyPartIcon->object().SetActive(false);
     for (const auto& part : {availableIndgredientsGroup, startButton}) part->SetActive(false);
     for (const auto& part : {icon, peelMaskBG, start}) part->SetActive(true);
+}
+
+void UI_Main::ShowPeelMaskCard(const Level& level) {
+    const bool isRewarded = LevelAssets::CurrentFunnel().IsPeelMaskRewarded(level.isRevengeLevel);
+    if (level.isRevengeLevel) {
+        ShowLayout(revengeLevelLayout);
+        revengeClient->SetSprite(level.clientRequestInfo.clientAvatar);
+        revengeBully->SetSprite(level.clientRequestInfo.bullyAvatar);
+        revengeStartBtn->SetActive(!isRewarded);
+        revengeStartRvBtn->SetActive(isRewarded);
+    } else if (level.vipClient) {
+        ShowLayout(vipClient);
+        vipClientAvatar->SetSprite(level.clientRequestInfo.clientAvatar);
+    } else {
+        ShowPlainCard(peelMaskIcon, isRewarded ? startButtonMakeOver : startButton);
+    }
 }
 
 void UI_Main::StayUnseen() {

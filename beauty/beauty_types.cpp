@@ -1,0 +1,11 @@
+#include "beauty/beauty_types.h"
+
+#include "beauty/peel_mask/peel_mask_types.h"
+
+namespace game {
+
+void AddBeautyTypes(engine::TypeRegistry& types) {
+    AddPeelMaskTypes(types);
+}
+
+}  // namespace game
