@@ -29,7 +29,8 @@ bool LevelHasEnded() {
 }
 
 bool UseASkill(Player& player) {
-    for (const auto skill : {UseScreens, UseBlender, UseKnife, AddInSteps, UseFlame, UseGrater, MakePeelMask, WorkAtTable}) {
+    for (const auto skill :
+         {UseScreens, UseBlender, UseKnife, AddInSteps, UseFlame, UseGrater, MakePeelMask, WorkAtTable}) {
         if (skill(player)) return true;
     }
     return false;
