@@ -38,7 +38,7 @@ constexpr float kHeatHeight = kWaitingHeight - 0.001f;  ///< Rounding must not m
 constexpr float kHeatHalfWidth = 1;
 
 // The spoon's range. Floors are from `minimumDragPos`.
-constexpr float kSideLimit = 3.5f;
+constexpr float kCeiling = kWaitingHeight + 0.3f;  ///< Any higher, and it would be lost off the screen.
 constexpr float kMeltingFloor = 0.3f;
 constexpr float kPouringFloor = -1.38f;
 constexpr float kPouringDepth = 1;
@@ -62,6 +62,7 @@ void MeltController::Describe(engine::Schema<MeltController>& schema) {
     schema.Field("ingredientStartPos", &MeltController::ingredientStartPos);
     schema.Field("spoonLiquid", &MeltController::spoonLiquid);
     schema.Field("pourVfx", &MeltController::pourVfx);
+    schema.Field("sideLimit", &MeltController::sideLimit);
 }
 
 void MeltController::OnValueChanged() {
@@ -179,8 +180,9 @@ void MeltController::FollowFinger() {
 
 void MeltController::MoveSpoon() const {
     const float floor = minimumDragPos->transform().Position().y + (isPouring ? kPouringFloor : kMeltingFloor);
+    const float ceiling = meltPosition->transform().Position().y + kCeiling;
     const Vec3 next = engine::Lerp(Spoon().Position(), moveToPos, kFollowShare);
-    Spoon().SetPosition({engine::Clamp(next.x, -kSideLimit, kSideLimit), std::max(next.y, floor), next.z});
+    Spoon().SetPosition({engine::Clamp(next.x, -sideLimit, sideLimit), engine::Clamp(next.y, floor, ceiling), next.z});
 
     Vec3 local = Spoon().LocalPosition();
     local.z = engine::Lerp(local.z, isPouring ? kPouringDepth : 0, kDepthRate * engine::time::FrameTime());

@@ -69,6 +69,7 @@ private:
     engine::Ref<engine::Object> meltPosition;    ///< Where the flame goes, and what all heights are measured from.
     engine::Ref<engine::Object> minimumDragPos;  ///< On the flame; the spoon stops just above it.
     engine::Ref<engine::ParticleSystem> pourVfx;
+    float sideLimit = 3.5f;  ///< How far from x = 0 the spoon can go.
 
     engine::Ref<Ingredient> ingredientToMelt;
     engine::Ref<engine::Object> ingredientParent;

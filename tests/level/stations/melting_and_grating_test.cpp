@@ -72,6 +72,10 @@ TEST_F(MeltingTest, AwayFromTheFlameOrInAPauseNothingMelts) {
     EXPECT_EQ(melter().Fill(), melted);
     EXPECT_FALSE(IsPlaying("Melting"));
 
+    MoveTo(Vec2(screen::Size()) * 3.0f);
+    RunFor(1);
+    EXPECT_TRUE(IsNear(Spoon(), {1.2f, 4.65f, -0.3f}, 0.01f)) << "it stays in sight";
+
     time::SetScale(0);
     Step();
     const Vec3 place = Spoon();

@@ -107,7 +107,8 @@ bool UseFlame(Player& player) {
     const Vec2 grip = PlaceOf(*station->meltingObjPivot);
     player.observer.Shoot(name);
     player.hand.Press(grip);
-    Work(player, name, Towards(grip - Vec2(0, Pixels(kStroke))), [=] {
+    const Vec2 goal{PlaceOf(*level->ingredientBowlPosition).x, grip.y - Pixels(kStroke)};
+    Work(player, name, Towards(goal), [=] {
         if (!station || !station->isMelting) return true;
         return !isFull && (station->isFlameOut || station->Fill() >= kPerfectFill);
     });
