@@ -16,9 +16,12 @@ void main() {
     color = pow(clamp(color, 0.0, 1.0), vec3(_Gamma));
     color = mix(color, color * color * (3.0 - 2.0 * color), _Contrast - 1.0);
 
-    color = mix(color, color * _Lights.rgb, _Lights.a);
+    // The toning keeps the picture's lightness, and spares the whites of her eyes and teeth.
+    float outwards = distance(uv, vec2(0.5));
+    float toning = _Lights.a * mix(0.7, 1.0, smoothstep(0.15, 0.4, outwards)) * (1.0 - smoothstep(0.9, 1.0, Lightness(color)));
+    color = min(mix(color, color * _Lights.rgb / Lightness(_Lights.rgb), toning), 1.0);
     color = mix(color, 1.0 - (1.0 - color) * (1.0 - _Darks.rgb), _Darks.a);
-    color = mix(color, _Edge.rgb, _Edge.a * smoothstep(0.3, 0.78, distance(uv, vec2(0.5))));
+    color = mix(color, _Edge.rgb, _Edge.a * smoothstep(0.3, 0.78, outwards));
     result = vec4(color, 1.0);
 }
 #endif

@@ -3,6 +3,7 @@
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/settings/game_settings.h"
+#include "level/ingredient/ingredient.h"
 #include "level/level.h"
 #include "tests/support/world_test.h"
 
@@ -17,7 +18,13 @@ protected:
         std::vector<engine::Ref<Level>> levels = LevelAssets::Instance().levels;
         std::erase_if(levels, [](const engine::Ref<Level>& level) { return !level->levelTypeMixing(); });
         EXPECT_FALSE(levels.empty());
+        std::ranges::copy(BonusTemplates(), std::back_inserter(levels));
         return levels;
+    }
+
+    static std::vector<engine::Ref<Level>> BonusTemplates() {
+        const LevelAssets& assets = LevelAssets::Instance();
+        return {assets.lipstickLevel, assets.eyeshadowLevel, assets.blushLevel, assets.faceMaskLevel};
     }
 };
 
@@ -55,6 +62,30 @@ TEST_F(LevelContentTest, EveryRecipeIsOneThatTheFlowCanFinish) {
         if (setups.size() > 2 && setups[2].playerSelectsIngredient) {
             EXPECT_EQ(setups.size(), 3);
             EXPECT_EQ(groups.size(), 3);
+        }
+    }
+}
+
+TEST_F(LevelContentTest, EveryStepOfABonusLevelOffersSomethingFree) {
+    for (const engine::Ref<Level>& level : BonusTemplates()) {
+        SCOPED_TRACE(level->object().Name());
+        EXPECT_EQ(level->levelType, LevelType::Bonus);
+        EXPECT_FALSE(level->ingredientSetups.at(0).playerSelectsIngredient) << "it would be asked for twice";
+        ASSERT_EQ(level->ingredientSetupGroups().size(), level->ingredientSetups.size());
+        for (int step = 0; step < std::ssize(level->ingredientSetups); ++step) {
+            const auto offered = MeshAssets::Instance().GetCompatibleIngredients(level->makeupApplicationType, step);
+            EXPECT_TRUE(std::ranges::any_of(offered, [](const auto& choice) { return !choice->isRVIngredient; }));
+        }
+    }
+}
+
+TEST_F(LevelContentTest, WhatAClientRequestsIsOnOffer) {
+    for (const engine::Ref<Level>& level : MixingLevels()) {
+        for (const Level::IngredientSetup& setup : level->ingredientSetups) {
+            if (!setup.useRequestedSelection) continue;
+            EXPECT_THAT(MeshAssets::Instance().GetIngredientGroup(setup.selectionGroupName)->ingredients,
+                        Contains(MeshAssets::GetIngredientData(setup.requestedSelection)->template_))
+                << level->object().Name();
         }
     }
 }

@@ -115,6 +115,8 @@ void Observer::NoteWhatIsSeen() {
     for (const std::string& screen : sight::ShownScreens()) {
         screens.insert(screen);
         if (attempt && screen.starts_with("GameOver")) {
+            attempt->line.Set("makeup",
+                              std::string(engine::EnumName(GameManager::CurrentLevel()->makeupApplicationType)));
             attempt->line.Set("result", game::GameState::didWinLevel() ? "won" : "lost");
         }
     }

@@ -15,6 +15,7 @@
 #include "sdk/sdk.h"
 #include "ui/framework/canvas_controller.h"
 #include "ui/screens/ingame/ui_ingame.h"
+#include "ui/screens/pickers/ui_bonus_level_select.h"
 
 namespace game {
 namespace {
@@ -100,6 +101,7 @@ void GameManager::StartLevel(bool force) {
     const Level& level = RunningLevel();
     if (!force && level.levelType == LevelType::Bonus) {
         Screens().Open(Panels::Ingame);
+        Screens().GetPopup<UI_BonusLevelSelect>()->SelectApplicationAndFirstIngredient();
         return;
     }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/manager/game_manager.h"
 #include "level/ingredient/ingredient.h"
@@ -17,12 +18,14 @@ struct PickersTest : ScreenTest {
     static constexpr std::string_view kIngredients = "BonusLevelSelect/Ingredients/Choices";
     static constexpr std::string_view kContainers = "BonusLevelSelect/Containers/Choices";
 
-    /// Its first ingredient is the player's choice between kiwi and, for a video, honey.
-    void StartLevel() {
+    /// Its first ingredient is the player's choice between kiwi, which the client would like, and honey for a video.
+    void StartLevel(bool takesRequests = false) {
         StartGame({R"({"ingredientSetups": [
-            {"ingredientType": "Crayon", "playerSelectsIngredient": true, "selectionGroupName": "Test"},
+            {"ingredientType": "Crayon", "playerSelectsIngredient": true, "selectionGroupName": "Test",
+             "useRequestedSelection": true, "requestedSelection": "Kiwi"},
             {"ingredientType": "Crayon"}, {"ingredientType": "Crayon"}
         ]})"});
+        LevelAssets::CurrentFunnel().requestIngredient = takesRequests;
         const auto kiwi = MeshAssets::GetIngredientData("Kiwi")->template_;
         const auto honey = MeshAssets::GetIngredientData("Honey")->template_;
         kiwi->isRVIngredient = false;
@@ -59,6 +62,7 @@ TEST_F(PickersTest, ARewardedIngredientNeedsAConnectionAndAWatchedVideo) {
 
 TEST_F(PickersTest, OnlyTheThirdStepCanBeDeclined) {
     StartLevel();
+    EXPECT_FALSE(IsShown("BonusLevelSelect/Request")) << "the funnel takes no requests";
     EXPECT_NE(ShownIn("BonusLevelSelect/Ingredients").back()->Name(), "NoThanks");
 
     Popup().SelectIngredient(2);
@@ -82,4 +86,49 @@ TEST_F(PickersTest, AFreeContainerCanBeChosenOffline) {
     Click(*ShownIn(kContainers).at(free - containers.begin()));
     EXPECT_FALSE(IsShown("BonusLevelSelect"));
     EXPECT_EQ(GameManager::CurrentLevel()->containerName, free->name);
+}
+
+TEST_F(PickersTest, AChoiceIsJudgedByTheRequestButGoesInEitherWay) {
+    StartLevel(true);
+    for (const auto& [tile, name, verdict] : {std::tuple(1, "Honey", "Wrong!"), std::tuple(0, "Kiwi", "Correct!")}) {
+        EXPECT_TRUE(IsShown("BonusLevelSelect/Request"));
+        Click(*ShownIn(kIngredients)[tile]);
+        EXPECT_EQ(TextOf("Ingame/Verdict"), verdict);
+        EXPECT_EQ(GameManager::CurrentLevel()->ingredientSetups[0].ingredientType, name);
+        Popup().SelectIngredient(0);
+        Settle();
+    }
+
+    Popup().SelectIngredient(1);
+    Settle();
+    EXPECT_FALSE(IsShown("BonusLevelSelect/Request"));
+    Click(*ShownIn(kIngredients)[0]);
+    EXPECT_EQ(Logged("Selected correct ingredient"), 1);
+}
+
+TEST_F(PickersTest, ABonusLevelBecomesTheChosenKindAndStartsWithTheChosenIngredient) {
+    using enum MakeupApplicationType;
+    StartGame({R"({"levelType": "Bonus"})"});
+    for (const auto& [kind, type] :
+         {std::pair("FaceMask", Face), {"EyeShadow", Eyes}, {"Blush", Cheeks}, {"Lipstick", Lips}}) {
+        SCOPED_TRACE(kind);
+        Click("Main/Bonus/Start");
+        EXPECT_TRUE(IsShown("Kinds/Lipstick/Chosen"));
+        Click(std::string("Kinds/") + kind);
+        EXPECT_EQ(IsShown("Kinds/Lipstick/Chosen"), type == Lips);
+        Click("Kinds/Choose");
+        RunFor(0.5f);
+        EXPECT_EQ(Level::levelState(), LevelState::None);
+
+        const std::string second = MeshAssets::Instance().GetCompatibleIngredients(type, 0)[1]->object().Name();
+        Click(*ShownIn(kIngredients)[1]);
+        EXPECT_FALSE(IsShown("BonusLevelSelect"));
+        EXPECT_EQ(Level::levelState(), LevelState::AddIngredients);
+        EXPECT_EQ(GameManager::CurrentLevel()->makeupApplicationType, type);
+        EXPECT_EQ(GameManager::CurrentLevel()->ingredientSetups[0].ingredientType, second);
+
+        GameManager::Instance()->NextLevel();
+        Settle();
+    }
+    EXPECT_EQ(PlayerData::BonusLevelsCompleted(), 4);
 }

@@ -15,7 +15,7 @@ using engine::Ref;
 using Buttons = std::vector<Ref<Button>>;
 
 constexpr float kReactionSeconds = 0.3f;
-constexpr std::string_view kAnyButton = "*";
+constexpr std::string_view kAnyButton = "AnyButton";
 
 /// How the player deals with a screen, by what its buttons do.
 struct Habit {
@@ -31,7 +31,7 @@ const Habit kHabits[] = {
     {"Ingame", 0, {}, {}},
     {"Settings", 0.6f, {}, {"Close"}},
     {"NoInternet", 0.6f, {}, {"Close"}},
-    {"BonusLevelSelect", 0.6f, {}, {kAnyButton}},
+    {"BonusLevelSelect", 0.6f, {kAnyButton}, {"ClickedChoose", kAnyButton}},
     {"PhotoFilter", 1, {"Choose"}, {"Close"}},
     {"PeelMaskSelect", 0.8f, {}, {kAnyButton}},
     {"GameOver", 5, {"ClickedRV"}, {"ClickedNextLevel", "ClickedSponsorCollect", "ClickedRetry"}},

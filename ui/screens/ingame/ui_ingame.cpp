@@ -113,6 +113,11 @@ void UI_Ingame::OnFrame() {
     TrackPointerSpeed();
 }
 
+// A picker that opens together with the panel must outdo the panel's own fading in.
+void UI_Ingame::OnLateFrame() {
+    if (IsPickerUp()) object().GetComponent<engine::CanvasGroup>()->SetAlpha(0);
+}
+
 UI_Ingame::TutorialMode UI_Ingame::DueHint() {
     const bool isDone = currentIngredient && currentIngredient->totalCompletionProgress() >= kAsGoodAsDone;
     if (tutorialMode == TutorialMode::None || isDone) {

@@ -54,6 +54,7 @@ private:
     void OnElementShown() override;
     void OnDisabled() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     void StartRegular(Ingredient& ingredient);
     void ProgressRegular(float progress);

@@ -117,6 +117,7 @@ void UI_GameOver::OnDisabled() {
 engine::Routine UI_GameOver::EnableUI() {
     const bool didWin = GameState::didWinLevel();
     GameManager::Instance()->ssCam->SetEnabled(false);
+    for (const auto& part : hiddenBehindOverlay) part->SetActive(true);
     for (const auto& part : {bg, winPivot, losePivot}) part->SetActive(false);
     bgSponsor->SetActive(IsSponsorLevel());
     PrepareRewards();
@@ -184,22 +185,23 @@ void UI_GameOver::RenderPhoto() {
 
 // The popup steps back to its bare backdrop, and opens anew with the finished photo.
 engine::Routine UI_GameOver::DressUpPhoto() {
+    isApplyingFilter = true;
     std::vector<engine::Ref<engine::Object>> hidden = hiddenBehindOverlay;
     std::erase_if(hidden, [](const engine::Ref<engine::Object>& part) { return !part->IsActive(); });
     for (const auto& part : hidden) part->SetActive(false);
     OpenAnimationComplete();
+    co_await engine::NextFrame();
 
-    isApplyingFilter = true;
     engine::time::SetScale(0);
-    const auto onComplete = [self = engine::Ref(this), hidden](UI_PhotoFilter::Photo result) {
+    const auto onComplete = [self = engine::Ref(this)](UI_PhotoFilter::Photo result) {
         engine::time::SetScale(1);
-        for (const auto& part : hidden) part->SetActive(true);
         self->rt = std::move(result);
         self->isApplyingFilter = false;
     };
     UI_PhotoFilter::Open(std::exchange(rt, nullptr), ClientHead(), onComplete, false, false, false);
     while (isApplyingFilter) co_await engine::NextFrame();
 
+    for (const auto& part : hidden) part->SetActive(true);
     if (anim) anim->Play(aOpen());
     UI_Popup::OnElementShown();
 }

@@ -1,11 +1,13 @@
 #include "ui/screens/pickers/ui_select_ingredient.h"
 
 #include "core/game/audio/sound_manager.h"
+#include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "engine/assets/describe.h"
 #include "engine/base/log.h"
 #include "engine/gui/picture.h"
 #include "level/ingredient/ingredient.h"
+#include "ui/screens/ingame/ui_ingame.h"
 #include "ui/screens/pickers/picker_offer.h"
 
 namespace game {
@@ -32,10 +34,32 @@ MeshAssets::Ingredients Candidates(int ingredientSetupIdx, MakeupApplicationType
 void UI_SelectIngredient::Describe(engine::Schema<UI_SelectIngredient>& schema) {
     schema.Field("btnTemplate", &UI_SelectIngredient::btnTemplate);
     schema.Field("noThxTemplate", &UI_SelectIngredient::noThxTemplate);
+    schema.Field("requestedIngredientPivot", &UI_SelectIngredient::requestedIngredientPivot);
+    schema.Field("requestedIngredientIcon", &UI_SelectIngredient::requestedIngredientIcon);
+    schema.Field("requestedIngredientCustomerIcon", &UI_SelectIngredient::requestedIngredientCustomerIcon);
 }
 
 void UI_SelectIngredient::SelectIngredientsForLevel(const Level& sourceLevel, int toSelect,
                                                     engine::Action onSelectCompleted) {
+    Offer(sourceLevel, toSelect, std::move(onSelectCompleted));
+    const Level::IngredientSetup& step = sourceLevel.ingredientSetups.at(toSelect);
+    const bool takesRequests =
+        LevelAssets::CurrentFunnel().requestIngredient && sourceLevel.levelType != LevelType::Bonus;
+    if (takesRequests && step.playerSelectsIngredient && step.useRequestedSelection) {
+        ShowRequest(sourceLevel, step.requestedSelection);
+    }
+}
+
+void UI_SelectIngredient::ShowRequest(const Level& sourceLevel, const std::string& ingredientName) {
+    requestedIngredientName = ingredientName;
+    requestedIngredientIcon->SetSprite(MeshAssets::GetIngredientData(ingredientName)->template_->ingredientIcon);
+    requestedIngredientCustomerIcon->SetSprite(sourceLevel.clientRequestInfo.clientAvatar);
+    requestedIngredientPivot->SetActive(true);
+}
+
+void UI_SelectIngredient::Offer(const Level& sourceLevel, int toSelect, engine::Action onSelectCompleted) {
+    requestedIngredientPivot->SetActive(false);
+    requestedIngredientName.clear();
     selectedIngredients.clear();
     object().SetActive(true);
     this->onSelectCompleted = std::move(onSelectCompleted);
@@ -45,7 +69,7 @@ void UI_SelectIngredient::SelectIngredientsForLevel(const Level& sourceLevel, in
 
 void UI_SelectIngredient::SelectGlitterForLevel(const Level& sourceLevel, int toSelect,
                                                 engine::Action onSelectCompleted) {
-    SelectIngredientsForLevel(sourceLevel, toSelect, std::move(onSelectCompleted));
+    Offer(sourceLevel, toSelect, std::move(onSelectCompleted));
     btns.Add(*noThxTemplate, [this] { ClickedNoThx(); });
 }
 
@@ -69,12 +93,17 @@ void UI_SelectIngredient::AddButton(engine::Ref<Ingredient> ingredient) {
 }
 
 void UI_SelectIngredient::ClickedIngredient(engine::Ref<Ingredient> ingr) {
+    if (!requestedIngredientName.empty()) {
+        const bool isCorrect = ingr->object().Name() == requestedIngredientName;
+        UI_Ingame::Panel().FeedbackRequestedIngredient(isCorrect);
+        engine::log::Error("Selected {} ingredient", isCorrect ? "correct" : "wrong");
+    }
     selectedIngredient = ingr;
     ClickedConfirmSelection();
     SoundManager::PlaySound(SoundNames::Pop);
 }
 
-// The picker stays shown, to leave with its popup.
+// The picker and its request stay shown, to leave with their popup.
 void UI_SelectIngredient::ClickedConfirmSelection() {
     selectedIngredients = {{currentIngredientIdx, selectedIngredient->object().Name()}};
     onSelectCompleted();

@@ -5,6 +5,10 @@
 #include "level/level.h"
 #include "ui/framework/choice_buttons.h"
 
+namespace engine {
+class Picture;
+}
+
 namespace game {
 
 class Ingredient;
@@ -14,8 +18,9 @@ class UI_SelectIngredient : public engine::Component {
 public:
     static void Describe(engine::Schema<UI_SelectIngredient>& schema);
 
+    /// Shows what the client would like, where the step and the funnel say so.
     void SelectIngredientsForLevel(const Level& sourceLevel, int toSelect, engine::Action onSelectCompleted);
-    /// The same with a no-thanks button.
+    /// With a no-thanks button, and never a request.
     void SelectGlitterForLevel(const Level& sourceLevel, int toSelect, engine::Action onSelectCompleted);
 
     void ClickedIngredient(engine::Ref<Ingredient> ingr);
@@ -28,16 +33,22 @@ public:
 private:
     void OnFrame() override { btns.Refresh(); }
 
+    void Offer(const Level& sourceLevel, int toSelect, engine::Action onSelectCompleted);
+    void ShowRequest(const Level& sourceLevel, const std::string& ingredientName);
     void Setup(int ingredientSetupIdx, MakeupApplicationType mt);
     void AddButton(engine::Ref<Ingredient> ingredient);
 
     engine::Ref<engine::Button> btnTemplate;
     engine::Ref<engine::Button> noThxTemplate;
+    engine::Ref<engine::Object> requestedIngredientPivot;
+    engine::Ref<engine::Picture> requestedIngredientIcon;
+    engine::Ref<engine::Picture> requestedIngredientCustomerIcon;
 
     ChoiceButtons btns;
     engine::Ref<Ingredient> selectedIngredient;
     int currentIngredientIdx = 0;
     engine::Action onSelectCompleted;
+    std::string requestedIngredientName;  ///< Empty when the step has no request.
 };
 
 }  // namespace game
