@@ -23,6 +23,7 @@ class GratingController;
 class Ingredient;
 class IngredientBowl;
 class IngredientContainer;
+class MakeOverController;
 class MakeupApplication;
 class MeltController;
 class PeelingMaskController;
@@ -149,6 +150,7 @@ public:
 
     // The one that suits `levelType` is made with the level.
     engine::Ref<PeelingMaskController> peelingMaskController;
+    engine::Ref<MakeOverController> makeOverController;
 
     // The play so far.
     int currentIngredientSetupIdx = 0;  ///< The first setup of the current group.

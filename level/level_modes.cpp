@@ -1,5 +1,6 @@
 // The kinds of level that are run by a controller of their own instead of the mixing table.
 
+#include "beauty/makeover/make_over_controller.h"
 #include "beauty/peel_mask/peeling_mask_controller.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/manager/game_manager.h"
@@ -32,12 +33,15 @@ void ValidateController(bool isWanted, engine::Ref<T>& controller, const engine:
 
 void Level::ValidateControllers() {
     const LevelAssets& assets = LevelAssets::Instance();
+    ValidateController(levelType == LevelType::MakeOver, makeOverController, {}, object());
     ValidateController(levelType == LevelType::PeelingMask, peelingMaskController, assets.peelingMaskController,
                        object());
 }
 
 void Level::StartController() {
-    if (levelType == LevelType::PeelingMask) {
+    if (levelType == LevelType::MakeOver) {
+        makeOverController->StartLevel();
+    } else if (levelType == LevelType::PeelingMask) {
         peelingMaskController->StartPeelMask();
         GameManager::Instance()->PeelingMaskLevelStarted();
     }

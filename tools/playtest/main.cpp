@@ -30,7 +30,7 @@ bool LevelHasEnded() {
 
 bool UseASkill(Player& player) {
     for (const auto skill :
-         {UseScreens, UseBlender, UseKnife, AddInSteps, UseFlame, UseGrater, MakePeelMask, WorkAtTable}) {
+         {UseScreens, UseBlender, UseKnife, AddInSteps, UseFlame, UseGrater, MakePeelMask, DoMakeover, WorkAtTable}) {
         if (skill(player)) return true;
     }
     return false;

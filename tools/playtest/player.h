@@ -33,6 +33,7 @@ bool AddInSteps(Player& player);
 bool UseFlame(Player& player);
 bool UseGrater(Player& player);
 bool WorkAtTable(Player& player);
+bool DoMakeover(Player& player);
 bool UseBlender(Player& player);
 bool UseKnife(Player& player);
 bool MakePeelMask(Player& player);

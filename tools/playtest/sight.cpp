@@ -72,7 +72,8 @@ std::vector<std::string> ShownScreens() {
 }
 
 Ref<Object> TopScreen() {
-    const std::vector<Ref<Object>> shown = ShownScreenObjects();
+    std::vector<Ref<Object>> shown = ShownScreenObjects();
+    if (shown.size() > 1 && Alpha(*shown.back()) == 0) shown.pop_back();  // It has made way for the one below.
     return shown.empty() ? nullptr : shown.back();
 }
 

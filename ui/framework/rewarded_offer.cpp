@@ -8,10 +8,13 @@ void RewardedOffer::ReportImpression() const {
     GameManager::RVImpression(placement, awardType, awardName, addToLastMissionId);
 }
 
-void RewardedOffer::Take(engine::Ref<engine::Tracked> owner, engine::Action onReward) const {
+void RewardedOffer::Take(engine::Ref<engine::Tracked> owner, engine::Action onReward, engine::Action onNoReward) const {
     GameManager::RVClicked(placement, awardType, awardName, addToLastMissionId);
-    sdk::Ads().ShowRewarded(placement, [offer = *this, owner, onReward = std::move(onReward)](bool shouldReward) {
-        if (!shouldReward) return;
+    sdk::Ads().ShowRewarded(placement, [offer = *this, owner, onReward, onNoReward](bool shouldReward) {
+        if (!shouldReward) {
+            if (owner && onNoReward) onNoReward();
+            return;
+        }
         GameManager::RVWatched(offer.placement, offer.awardType, offer.awardName, offer.amount,
                                offer.addToLastMissionId);
         if (owner) onReward();

@@ -9,8 +9,9 @@ namespace game {
 /// Something to be had for watching an advertisement, with its three reports: seen, clicked and watched.
 struct RewardedOffer {
     void ReportImpression() const;
-    /// Shows the advertisement. `onReward` runs only if that rewards, and while `owner` exists.
-    void Take(engine::Ref<engine::Tracked> owner, engine::Action onReward) const;
+    /// Shows the advertisement. `onReward` runs only if that rewards, and while `owner` exists; `onNoReward`
+    /// otherwise.
+    void Take(engine::Ref<engine::Tracked> owner, engine::Action onReward, engine::Action onNoReward = {}) const;
 
     std::string placement;
     GameManager::AwardType awardType = GameManager::AwardType::coins;

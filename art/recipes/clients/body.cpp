@@ -8,7 +8,6 @@ namespace art::clients {
 namespace {
 
 constexpr float kSpineDepth = 0.1f;
-constexpr float kElbowRadius = 0.2f;
 
 Vec3 RoundSpine(float turns, float y) {
     const Vec3 spine(0, y, kSpineDepth);
@@ -16,10 +15,7 @@ Vec3 RoundSpine(float turns, float y) {
 }
 
 Mesh NeckAndChest(const Vec3& skin) {
-    const auto withJawShadow = [&](const Vertex& vertex) {
-        const float underJaw = SmoothStep(-1.47f, -1.11f, vertex.position.y - 0.9f * Square(vertex.position.x - 0.05f));
-        return skin * Lerp(Vec3(1), Linear(0xE2BCB4), underJaw);
-    };
+    const auto withJawShadow = [&](const Vertex& vertex) { return skin * JawShadow(vertex.position); };
     return Surface(36, 28, [](float u, float v) { return RoundSpine(u, Lerp(-2.6f, -0.6f, v)); }).Paint(withJawShadow);
 }
 
@@ -64,21 +60,11 @@ float HandSolid(Vec3 point) {
 
 /// The upper arm and the forearm are separate pieces that meet in a ball, so the elbow can fold without creasing.
 Mesh Arm(Bone upperArm) {
-    static const Mesh sharedLower = Sculpt(
-        [](Vec3 point) {
-            const float forearm = Limb(point, kElbowJoint, kWristJoint, kElbowRadius, 0.115f);
-            return point.y > kWristJoint.y + 0.3f ? forearm : SmoothMin(forearm, HandSolid(point - kWristJoint), 0.1f);
-        },
-        {1.1f, -6.3f, -0.4f}, {1.85f, -3.6f, 0.42f}, 0.018f, 1500);
     const Vec3 insideSleeve = Lerp(kShoulderJoint, kElbowJoint, 0.25f);
     Mesh upper = Tube(
         {insideSleeve, kElbowJoint}, [](float t) { return Lerp(0.245f, kElbowRadius - 0.002f, t); }, 8, 14);
-    Mesh lower = sharedLower;
     for (Vertex& vertex : upper.vertices) Bind(vertex, upperArm, upperArm, 0);
-    for (Vertex& vertex : lower.vertices) {
-        Bind(vertex, upperArm + 1, upperArm + 2, SmoothStep(0.22f, -0.18f, vertex.position.y - kWristJoint.y));
-    }
-    return upper.Add(lower);
+    return upper.Add(Forearm(upperArm));
 }
 
 }  // namespace
@@ -95,6 +81,24 @@ float BodySolid(Vec3 point) {
 Vec3 OnChest(Vec2 point, float lift) {
     const Vec3 onSkin = Crossing(BodySolid, {point, 0.12f}, {point, -1.5f});
     return onSkin + SolidNormal(BodySolid, onSkin) * lift;
+}
+
+Vec3 JawShadow(const Vec3& point) {
+    return Lerp(Vec3(1), Linear(0xE2BCB4), SmoothStep(-1.47f, -1.11f, point.y - 0.9f * Square(point.x - 0.05f)));
+}
+
+Mesh Forearm(Bone upperArm) {
+    static const Mesh sharedLower = Sculpt(
+        [](Vec3 point) {
+            const float forearm = Limb(point, kElbowJoint, kWristJoint, kElbowRadius, 0.115f);
+            return point.y > kWristJoint.y + 0.3f ? forearm : SmoothMin(forearm, HandSolid(point - kWristJoint), 0.1f);
+        },
+        {1.1f, -6.3f, -0.4f}, {1.85f, -3.6f, 0.42f}, 0.018f, 1500);
+    Mesh lower = sharedLower;
+    for (Vertex& vertex : lower.vertices) {
+        Bind(vertex, upperArm + 1, upperArm + 2, SmoothStep(0.22f, -0.18f, vertex.position.y - kWristJoint.y));
+    }
+    return lower;
 }
 
 void AddBody(Model& model, const Look& look) {

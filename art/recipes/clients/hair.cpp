@@ -11,16 +11,6 @@ namespace {
 
 constexpr int kCoilCount = 76;
 
-/// A dark cap that hides any gap between locks.
-Mesh Cap(const Vec3& color) {
-    const auto point = [](float u, float v) {
-        const float around = u * 360 - 180;
-        const float hairline = Lerp(50, -40, SmoothStep(25, 115, std::abs(around)));
-        return Scalp(around, Lerp(hairline, 90, v), v > 0 ? 0.025f : -0.02f);
-    };
-    return Surface(28, 9, point).Paint(color * 0.5f);
-}
-
 /// A point on an oval about the neck, `degrees` round from the front.
 Vec3 AroundNeck(float degrees, Vec2 radii, float y, float z) {
     const Vec2 direction = Direction(degrees);
@@ -59,28 +49,7 @@ Mesh Waves(const Vec3& color) {
     Mesh hair = CutLocks(heavySide, {6, 0.125f, 0.88f, 0.04f, 58, 10}, color);
     hair.Add(CutLocks(lightSide, {5, 0.12f, 0.88f, 0.04f, 58, 10}, color));
     hair.Add(CutLocks(back, {12, 0.08f, 0.92f, 0, 12, 6}, color * 0.8f));
-    // The ends stay on her shoulders when she tilts her head.
-    for (Vertex& vertex : hair.vertices) Bind(vertex, kChest, kHead, SmoothStep(-2.2f, -0.6f, vertex.position.y));
-    return hair;
-}
-
-/// Combed from the roots, each (around, up), to a knot, on both sides of the head.
-Mesh SweptBack(const Vec3& color, const Path& roots, const Vec3& knot) {
-    constexpr int kGuidePoints = 6;
-    Sheet half;
-    for (const Vec2& root : roots) {
-        const Vec3 start = Scalp(root.x, root.y, 0);
-        const bool isParting = root.y > 45;
-        Guide& guide = half.emplace_back(Guide{Scalp(root.x, root.y, isParting ? 0.04f : -0.02f)});
-        for (int i = 1; i < kGuidePoints; ++i) {
-            guide.push_back(ScalpTowards(Lerp(start, knot, i / (kGuidePoints - 1.0f)) - kSkullCenter, 0.11f));
-        }
-    }
-    return BothSides(CutLocks(half, {15, 0.05f, 0.9f, 0, 14, 6}, color));
-}
-
-Path Hairline() {
-    return {{0, 41}, {30, 35}, {58, 20}, {80, -6}, {120, -25}, {180, -30}};
+    return RestingOnShoulders(hair);
 }
 
 Mesh Bun(const Vec3& color) {
@@ -124,13 +93,7 @@ Mesh Bob(const Vec3& color) {
         side.push_back({Scalp(around, 89, 0.24f), Scalp(around, 62, 0.25f), Scalp(around, 30, 0.21f),
                         fall(1.21f, 0.05f), fall(1.27f, -0.55f), fall(1.16f, -1.08f), fall(0.78f, -1.36f, 0)});
     }
-    Sheet fringe;
-    for (const float around : {-54.0f, -27.0f, 0.0f, 27.0f, 54.0f}) {
-        fringe.push_back({Scalp(around, 89, 0.24f), Scalp(around, 66, 0.24f), Scalp(around, 47, 0.21f),
-                          Scalp(around + 3, 33, 0.16f), Scalp(around + 11, 22 - std::abs(around) * 0.16f, 0.05f)});
-    }
-    return BothSides(CutLocks(side, {9, 0.07f, 0.9f, 0.01f, 30}, color))
-        .Add(CutLocks(fringe, {8, 0.055f, 0.8f, 0.03f, 26, 10}, color));
+    return BothSides(CutLocks(side, {9, 0.07f, 0.9f, 0.01f, 30}, color)).Add(Fringe(color));
 }
 
 float BowSolid(Vec3 point) {
@@ -161,14 +124,14 @@ Mesh Locks(HairStyle style, const Vec3& color) {
     return Bob(color);
 }
 
+}  // namespace
+
 SharedTexture Strands(const Look& look) {
     const auto paint = [](Vec2 uv, Vec4& pixel) {
         pixel = {Vec3(0.55f * Noise(uv.x * 48) + 0.45f * Noise(uv.x * 130)), 1};
     };
     return MakeTexture("strands_" + look.name, Image(512, 1).Paint(paint), true);
 }
-
-}  // namespace
 
 void AddHair(Model& model, const Look& look) {
     const Vec3 color = Linear(look.hair);

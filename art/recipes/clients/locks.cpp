@@ -1,6 +1,7 @@
 #include "art/recipes/clients/locks.h"
 
 #include "art/recipes/clients/head.h"
+#include "art/recipes/clients/skeleton.h"
 #include "art/toolkit/mesh/shapes.h"
 #include "art/toolkit/mesh/solids.h"
 
@@ -77,6 +78,47 @@ Mesh CutLocks(const Sheet& sheet, const Cut& cut, const Vec3& color) {
     const Loft loft(sheet);
     Mesh hair;
     for (int i = 0; i < cut.locks; ++i) hair.Add(Lock(loft, cut, i, color));
+    return hair;
+}
+
+Mesh Cap(const Vec3& color) {
+    const auto point = [](float u, float v) {
+        const float around = u * 360 - 180;
+        const float hairline = Lerp(50, -40, SmoothStep(25, 115, std::abs(around)));
+        return Scalp(around, Lerp(hairline, 90, v), v > 0 ? 0.025f : -0.02f);
+    };
+    return Surface(28, 9, point).Paint(color * 0.5f);
+}
+
+Mesh SweptBack(const Vec3& color, const Path& roots, const Vec3& knot, const Cut& cut) {
+    constexpr int kGuidePoints = 6;
+    Sheet half;
+    for (const Vec2& root : roots) {
+        const Vec3 start = Scalp(root.x, root.y, 0);
+        const bool isParting = root.y > 45;
+        Guide& guide = half.emplace_back(Guide{Scalp(root.x, root.y, isParting ? 0.04f : -0.02f)});
+        for (int i = 1; i < kGuidePoints; ++i) {
+            guide.push_back(ScalpTowards(Lerp(start, knot, i / (kGuidePoints - 1.0f)) - kSkullCenter, 0.11f));
+        }
+    }
+    return BothSides(CutLocks(half, cut, color));
+}
+
+Path Hairline() {
+    return {{0, 41}, {30, 35}, {58, 20}, {80, -6}, {120, -25}, {180, -30}};
+}
+
+Mesh Fringe(const Vec3& color, const Cut& cut) {
+    Sheet fringe;
+    for (const float around : {-54.0f, -27.0f, 0.0f, 27.0f, 54.0f}) {
+        fringe.push_back({Scalp(around, 89, 0.24f), Scalp(around, 66, 0.24f), Scalp(around, 47, 0.21f),
+                          Scalp(around + 3, 33, 0.16f), Scalp(around + 11, 22 - std::abs(around) * 0.16f, 0.05f)});
+    }
+    return CutLocks(fringe, cut, color);
+}
+
+Mesh RestingOnShoulders(Mesh hair) {
+    for (Vertex& vertex : hair.vertices) Bind(vertex, kChest, kHead, SmoothStep(-2.2f, -0.6f, vertex.position.y));
     return hair;
 }
 

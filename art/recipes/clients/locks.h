@@ -3,6 +3,7 @@
 // Hair is a few sheets, each lofted through guide curves and then cut into plump, overlapping locks.
 
 #include "art/toolkit/mesh/mesh.h"
+#include "art/toolkit/picture/fields.h"
 
 namespace art::clients {
 
@@ -27,5 +28,17 @@ struct Cut {
 
 /// `color` is linear; the locks are darker at their roots.
 Mesh CutLocks(const Sheet& sheet, const Cut& cut, const Vec3& color);
+
+// What several styles have in common.
+
+/// A dark cap that hides any gap between locks.
+Mesh Cap(const Vec3& color);
+/// Combed from the roots, each (around, up), to a knot, on both sides of the head.
+Mesh SweptBack(const Vec3& color, const Path& roots, const Vec3& knot, const Cut& cut = {15, 0.05f, 0.9f, 0, 14, 6});
+/// Roots from the middle of the brow to the nape.
+Path Hairline();
+Mesh Fringe(const Vec3& color, const Cut& cut = {8, 0.055f, 0.8f, 0.03f, 26, 10});
+/// Binds long hair so that its ends stay on her shoulders when she tilts her head.
+Mesh RestingOnShoulders(Mesh hair);
 
 }  // namespace art::clients

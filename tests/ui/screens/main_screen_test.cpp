@@ -99,6 +99,8 @@ TEST_F(MainScreenTest, ARankCostsWhatTheOneBeforeRequiredAndTheBarFollows) {
     PlayerData::SetPlayerRankIdx(1);
     PlayerData::SetPlayerExperince(ranks[2].requiredXP + 20);
     Reopen();
+    RunFor(2);
+    Click(*ShownIn("RankUp/Rungs").at(2)->FindDescendant("Skip"));
 
     const int left = ranks[2].requiredXP + 20 - ranks[1].requiredXP;
     EXPECT_EQ(PlayerData::PlayerRankIdx(), 2);

@@ -35,6 +35,7 @@ const Habit kHabits[] = {
     {"PhotoFilter", 1, {"Choose"}, {"Close"}},
     {"PeelMaskSelect", 0.8f, {}, {kAnyButton}},
     {"GameOver", 5, {"ClickedRV"}, {"ClickedNextLevel", "ClickedSponsorCollect", "ClickedRetry"}},
+    {"RankUp", 2.5f, {}, {"ClickedCollect", "ClickedSkip"}},
 };
 
 Buttons ThatDo(Buttons buttons, std::string_view operation) {

@@ -47,6 +47,8 @@ void UI_Main::Describe(engine::Schema<UI_Main>& schema) {
     schema.Field("regularSpeechBubble", &UI_Main::regularSpeechBubble);
     schema.Field("peelMaskBG", &UI_Main::peelMaskBG);
     schema.Field("bonusIcon", &UI_Main::bonusIcon);
+    schema.Field("makeOverIcon", &UI_Main::makeOverIcon);
+    schema.Field("makeOverSpeechBubble", &UI_Main::makeOverSpeechBubble);
     schema.Field("applyMakeUpIcon", &UI_Main::applyMakeUpIcon);
     schema.Field("applyMakeUpText", &UI_Main::applyMakeUpText);
     schema.Field("availableIndgredientsGroup", &UI_Main::availableIndgredientsGroup);
@@ -143,7 +145,7 @@ void UI_Main::LevelUp() {
         PlayerData::SetPlayerExperince(PlayerData::PlayerExperince() -
                                        MeshAssets::Instance().GetPlayerRank().requiredXP);
         PlayerData::SetPlayerRankIdx(PlayerData::PlayerRankIdx() + 1);
-        CanvasController::Instance()->Open(Panels::Main);
+        CanvasController::Instance()->Open(Overlays::RankUp);
     });
 }
 

@@ -69,6 +69,8 @@ private:
     engine::Ref<engine::Object> peelMaskBG;
     engine::Ref<engine::Object> peelMaskIcon;
     engine::Ref<engine::Object> bonusIcon;
+    engine::Ref<engine::Object> makeOverIcon;
+    engine::Ref<engine::Object> makeOverSpeechBubble;
     engine::Ref<engine::Object> applyMakeUpIcon;
     engine::Ref<engine::Object> applyMakeUpText;
     engine::Ref<engine::Object> availableIndgredientsGroup;

@@ -47,6 +47,11 @@ void UI_Main::SetUpClientInfo() {
         clientText->SetText("NEW PRODUCT");
     } else if (level.levelType == LevelType::PeelingMask) {
         ShowPeelMaskCard(level);
+    } else if (level.levelType == LevelType::MakeOver) {
+        ShowPlainCard(makeOverIcon, startButtonMakeOver);
+        for (const auto& part : {regularSpeechBubble, peelMaskBG}) part->SetActive(false);
+        makeOverSpeechBubble->SetActive(true);
+        clientText->SetText("MAKE OVER");
     } else if (level.levelType == LevelType::ApplyMakeUp) {
         ShowPlainCard(applyMakeUpIcon, funnel.ApplyMakeUPRVLevel ? applyMakeUpButton : startButton);
         clientText->object().SetActive(false);
@@ -57,8 +62,9 @@ void UI_Main::SetUpClientInfo() {
 }
 
 void UI_Main::ResetCard() {
-    for (const auto& part : {peelMaskBG, bonusIcon, applyMakeUpIcon, applyMakeUpText, applyMakeUpButton,
-                             bonusButtonABTest, peelMaskIcon, startButtonMakeOver}) {
+    for (const auto& part :
+         {peelMaskBG, bonusIcon, applyMakeUpIcon, applyMakeUpText, applyMakeUpButton, bonusButtonABTest, peelMaskIcon,
+          makeOverIcon, makeOverSpeechBubble, startButtonMakeOver}) {
         part->SetActive(false);
     }
     for (const auto& part : {regularSpeechBubble, availableIndgredientsGroup, startButton}) part->SetActive(true);

@@ -1,5 +1,7 @@
 #include "ui/screens/photo/ui_photo_filter.h"
 
+#include "beauty/makeover/make_over_client.h"
+#include "beauty/makeover/make_over_controller.h"
 #include "core/framework/utilities/list_extension.h"
 #include "core/game/audio/sound_manager.h"
 #include "core/game/manager/game_manager.h"
@@ -10,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/time.h"
+#include "level/level.h"
 #include "ui/framework/canvas_controller.h"
 #include "ui/screens/photo/filter_button.h"
 
@@ -129,6 +132,8 @@ void UI_PhotoFilter::SetFilter2(engine::Ref<FilterButton> btn, bool continueToNe
 void UI_PhotoFilter::SetPfx2(engine::Ref<FilterButton> btn, bool continueToNext) {
     MarkChosen(btn);
     if (currentPfx) engine::Destroy(currentPfx->object());
+    const engine::Ref<MakeOverController> makeover = GameManager::CurrentLevel()->makeOverController;
+    if (makeover && makeover->Client()) head = makeover->Client()->headT;
     engine::log::Error("{}", head ? head->Name() : "Null");
     const PFXSetup* setup = ListExtension::Find(pfxs, ListExtension::Named(selectedPfxName));
     if (setup && setup->pfx && head) PlaceEffect(*setup);
@@ -140,9 +145,11 @@ void UI_PhotoFilter::SetPfx2(engine::Ref<FilterButton> btn, bool continueToNext)
 }
 
 void UI_PhotoFilter::PlaceEffect(const PFXSetup& setup) {
-    currentPfx = engine::Instantiate(*setup.pfx, head->transform().Position() + kEffectOffset, engine::FromEuler({}),
-                                     GameManager::Instance()->object());
+    const engine::Vec3 size = head->transform().Scale();  // A makeover's figure is smaller than a client.
+    currentPfx = engine::Instantiate(*setup.pfx, head->transform().Position() + kEffectOffset * size,
+                                     engine::FromEuler({}), GameManager::Instance()->object());
     engine::Object& effect = currentPfx->object();
+    effect.transform().SetLocalScale(size);
     if (setup.trackHead) {
         effect.SetParent(head);
         effect.transform().SetLocalPosition(setup.headOffset);

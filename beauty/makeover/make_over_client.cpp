@@ -1,0 +1,38 @@
+#include "beauty/makeover/make_over_client.h"
+
+#include "engine/assets/describe.h"
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+namespace game {
+
+void MakeOverClient::Describe(engine::Schema<MakeOverClient>& schema) {
+    schema.Field("hairMeshes", &MakeOverClient::hairMeshes);
+    schema.Field("topClothesMeshes", &MakeOverClient::topClothesMeshes);
+    schema.Field("bottomClothesMeshes", &MakeOverClient::bottomClothesMeshes);
+    schema.Field("jewels", &MakeOverClient::jewels);
+    schema.Field("headMr", &MakeOverClient::headMr);
+    schema.Field("headT", &MakeOverClient::headT);
+}
+
+void MakeOverClient::Wear(const Parts& parts, std::string_view name,
+                          const std::shared_ptr<engine::Material>& material) {
+    for (const engine::Ref<engine::Object>& part : parts) {
+        part->SetActive(part->Name() == name);
+        if (part->IsActive()) part->GetComponent<engine::Renderer>()->SetMaterial(material);
+    }
+}
+
+void MakeOverClient::WearMakeup(const engine::Material& makeupMat) const {
+    engine::Material& face = *headMr->OwnMaterial();
+    for (const std::string_view color : {"_ColEyes", "_ColLips", "_ColBlush", "_ColEyeliner"}) {
+        face.SetColor(color, makeupMat.GetColor(color));
+    }
+    face.SetFloat("_ApplyMakeup", makeupMat.GetFloat("_ApplyMakeup"));
+}
+
+void MakeOverClient::ShowJewels(bool show) const {
+    for (const engine::Ref<engine::Object>& jewel : jewels) jewel->SetActive(show);
+}
+
+}  // namespace game

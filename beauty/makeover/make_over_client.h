@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Material;
+class SkinnedMeshRenderer;
+}  // namespace engine
+
+namespace game {
+
+/// A figure with every hair style and garment on her, of which one of each kind shows.
+class MakeOverClient : public engine::Component {
+public:
+    using Parts = std::vector<engine::Ref<engine::Object>>;
+
+    static void Describe(engine::Schema<MakeOverClient>& schema);
+
+    /// Shows the one of `parts` that has the name, in that material, and hides the others.
+    static void Wear(const Parts& parts, std::string_view name, const std::shared_ptr<engine::Material>& material);
+    void WearMakeup(const engine::Material& makeupMat) const;
+    void ShowJewels(bool show) const;
+
+    Parts hairMeshes;
+    Parts topClothesMeshes;
+    Parts bottomClothesMeshes;
+    Parts jewels;
+    engine::Ref<engine::SkinnedMeshRenderer> headMr;
+    engine::Ref<engine::Object> headT;  ///< What a photo's effects centre on.
+};
+
+}  // namespace game
