@@ -85,6 +85,7 @@ public:
     void SelectedCustomIngredients(const std::vector<OverwriteIngredient>& newIngredients);
     /// Shows the Next button with this action alone. It hides again when it is clicked.
     static void OfferNext(engine::Action onClick);
+    static void WithdrawNext();
     void TrackingStartToolNew(const std::string& /*toolName*/, int /*toolIdx*/) {}
 
     // Ingredients (level_ingredients.cpp).

@@ -30,6 +30,7 @@ constexpr float kFillRate = 0.25f;     ///< Containers per second.
 constexpr float kBowlFollowRate = 25;  ///< Of the way to its target, per second.
 constexpr float kSidewaysReach = 1;
 constexpr float kSmallestPush = 0.001f;
+constexpr float kStreamThinsFrom = 0.8f;  ///< Of the pour, whose sound dies away with it.
 
 void Follow(engine::Transform& bowl, const Vec3& target) {
     bowl.SetPosition(engine::Lerp(bowl.Position(), target, kBowlFollowRate * engine::time::FrameTime()));
@@ -57,6 +58,7 @@ PlayerData::UserMadeLipstickList LipsticksWithout(int levelID) {
 }  // namespace
 
 void Level::CompletedPutIngredientInBowl() {
+    WithdrawNext();  // A hand-back's, which would keep the full container from offering its own.
     SetLevelState(LevelState::Container);
     TryPlayerSelectsContainer();
 }
@@ -132,6 +134,8 @@ void Level::Pour() {
     if (!audioPourIntoApplicationContainer) {
         audioPourIntoApplicationContainer = SoundManager::PlayLooping(SoundNames::SlimePourLong);
     }
+    audioPourIntoApplicationContainer.SetVolume(1 -
+                                                engine::InverseLerp(kStreamThinsFrom, 1, fillOverToContainerProgress));
 }
 
 void Level::NextBtnContainerFull() {

@@ -27,13 +27,6 @@ constexpr float kPauseBeforeContainer = 1;
 constexpr float kMixHintDelay = 1.5f;
 constexpr int kOptionalGroupDot = 2;
 
-void WithdrawNext() {
-    if (const engine::Ref<NextBtnController> next = NextBtnController::instance()) {
-        next->ResetBtn();
-        next->SetActivity(false);
-    }
-}
-
 }  // namespace
 
 void Level::SetLevelState(LevelState state) {
@@ -264,6 +257,13 @@ void Level::OfferNext(engine::Action onClick) {
         onClick();
         WithdrawNext();
     });
+}
+
+void Level::WithdrawNext() {
+    if (const engine::Ref<NextBtnController> next = NextBtnController::instance()) {
+        next->ResetBtn();
+        next->SetActivity(false);
+    }
 }
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 /// The finger's drag, in viewport units: 0 to 1 across the screen from its bottom left.
@@ -26,13 +30,22 @@ private:
     static constexpr int kFrameOrder = -1000;  ///< Before anything that reads it.
 
     void OnCreated() override;
+    void OnStart() override;
     void OnFrame() override;
     int FrameOrder() const override { return kFrameOrder; }
 
+    engine::Vec2 Finger() const;
+    /// How far the finger is from `anchor`, which a press moves to it.
+    engine::Vec2 OffsetFrom(engine::Vec2& anchor) const;
+
+    engine::Ref<engine::Camera> mainCam;
     engine::Vec2 mousePositionLastFrame;
     engine::Vec2 mouseDragDelta;
     engine::Vec2 joyStickMousePos;
     engine::Vec2 moveableJoystickPos;
+
+    // Nothing reads this.
+    engine::Vec2 moveableJoystickLastFrame;
 };
 
 }  // namespace game

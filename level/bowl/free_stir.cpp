@@ -41,23 +41,25 @@ void FreeStir::StopStirring() {
 }
 
 void FreeStir::OnFrame() {
+    const engine::Vec2 pointer = engine::input::PointerPosition();
+    const float movedPixels = engine::Distance(pointer, std::exchange(lastInput, pointer));
     if (!canStir || Level::mixingCompleted() || Level::IsGamePaused()) return LetGo();
 
     if (PointerWentDownOnTable()) isPressing = true;
     if (isPressing && engine::input::PointerIsHeld()) {
-        FollowFinger();
+        FollowFinger(movedPixels);
     } else {
         LetGo();
     }
 }
 
-void FreeStir::FollowFinger() {
-    if (engine::Length(engine::input::PointerDelta()) > kStillPixels) {
+void FreeStir::FollowFinger(float movedPixels) {
+    if (movedPixels > kStillPixels) {
         StartStirHaptic();
     } else {
         StopStirHaptic();
     }
-    if (!a) a = SoundManager::PlayLooping(SoundNames::Stirring);
+    if (!audioIsPlaying()) a = SoundManager::PlayLooping(SoundNames::Stirring);
 
     const engine::Vec2 drag = InputManager::GetDeltaViewPortInput();
     engine::Vec3 position = spoon->transform().LocalPosition();

@@ -23,8 +23,9 @@ private:
     void ShowSpoon(bool isShown) const;
     void StartedStirring() { canStir = true; }
     void StopStirring();
-    void FollowFinger();
+    void FollowFinger(float movedPixels);
     void LetGo();
+    bool audioIsPlaying() const { return static_cast<bool>(a); }
     void StartStirHaptic() { stirHapticRoutine.Start(*this); }
     void StopStirHaptic() const { stirHapticRoutine.Stop(); }
 
@@ -34,8 +35,9 @@ private:
 
     bool canStir = false;
     bool isPressing = false;
-    engine::Vec3 lRot;  ///< The tilt, in degrees.
-    SoundHandle a;      ///< The stirring loop.
+    engine::Vec2 lastInput;  ///< The pointer, a frame ago.
+    engine::Vec3 lRot;       ///< The tilt, in degrees.
+    SoundHandle a;           ///< The stirring loop.
     RepeatingHaptic stirHapticRoutine;
 };
 

@@ -50,6 +50,8 @@ public:
     void SetLiquidLevel(float currentLevel);
     void BlenderFillAnim(const Ingredient& ingr);
     void MicrowaveContent();
+    void SetMaterial() {}
+    void AddLiquidSplatSolid() {}
 
     // The pieces (ingredient_bowl.cpp).
     void DroppedIngredientMaterial(IngredientMaterial& newMat);
@@ -92,7 +94,7 @@ public:
 private:
     struct Piece {
         engine::Ref<IngredientMaterial> material;
-        engine::Vec3 size;  ///< Its scale when it came.
+        engine::Vec3 matInBowlSize;  ///< Its scale when it came.
     };
 
     void OnCreated() override;
@@ -143,6 +145,11 @@ private:
     float normalizedProgress = 0;
     bool doneStirring = false;
     float swirlKeeper = 0;
+
+    // These have no bearing on play.
+    bool hasBeenStirred = false;
+    bool secondIngredientIsSolid = false;
+    bool secondSolidHasBeenStirred = false;
 };
 
 }  // namespace game

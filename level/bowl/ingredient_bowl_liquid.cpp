@@ -69,6 +69,7 @@ void IngredientBowl::SetupLiquidMaterial(const Look*, const std::vector<engine::
     if (std::exchange(isFirstGroup, false)) {
         StartMix(*ingredientsTex.at(0));
     } else {
+        hasBeenStirred = true;
         AddToMix(first, ingredientsTex);
     }
     Liquid().SetColor(kSparkleColor, ingredientsTex.at(0)->diffuse);
@@ -87,7 +88,11 @@ void IngredientBowl::DecideSolidness(const Ingredient& first) {
         Liquid().SetFloat("_BorderDistance", 0);
         return;
     }
-    if (std::exchange(solidnessSet, true)) return;
+    if (secondIngredientIsSolid) secondSolidHasBeenStirred = true;
+    if (std::exchange(solidnessSet, true)) {
+        secondIngredientIsSolid = first.bowlAction != BowlAction::Shake || nbrOfIngredients > 2;
+        return;
+    }
 
     isSolid = !MakesLiquid(first.bowlAction);
     activePS = isSolid ? stirFXSolid : stirFXLiquid;

@@ -125,7 +125,7 @@ void IngredientBowl::TurnContent() {
     for (const Piece& piece : matInBowl) {
         engine::Transform& pose = piece.material->transform();
         pose.SetLocalPose(turn * pose.LocalPosition(), pose.LocalRotation() * turn,
-                          engine::Lerp(piece.size, engine::Vec3(), normalizedProgress));
+                          engine::Lerp(piece.matInBowlSize, engine::Vec3(), normalizedProgress));
     }
 }
 

@@ -77,6 +77,7 @@ void Ingredient::Describe(engine::Schema<Ingredient>& schema) {
 void Ingredient::OnCreated() {
     Flash(true);
     lastScoopAudioTime = engine::time::Now();
+    renderers = object().GetComponentsInChildren<engine::Renderer>();
     CollectBodies();
     MakeContentMaterial();
 

@@ -216,6 +216,9 @@ private:
     bool isPrimaryColor = false;
     engine::Vec2 animStepMoveDirection{0, -1};
     std::shared_ptr<engine::Material> material;
+    std::vector<engine::Ref<engine::Renderer>> renderers;
+    bool isShakeAudioPlaying = false;
+    bool mDown = false;
 };
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #include "level/ingredient/ingredient_animator.h"
 
+#include "core/game/manager/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/describe.h"
 #include "engine/base/log.h"
 #include "level/ingredient/ingredient.h"
 #include "level/ingredient/particle_controller.h"
+#include "level/level.h"
 
 namespace game {
 
@@ -49,6 +51,11 @@ void IngredientAnimator::OnCreated() {
     FollowIngredient();
 }
 
+void IngredientAnimator::OnStart() {
+    level = GameManager::CurrentLevel();
+    OnInit.Raise();
+}
+
 void IngredientAnimator::FollowIngredient() {
     ingredient->OnAnimateOut.Subscribe(this, &IngredientAnimator::AnimateOut);
     ingredient->OnReturnToIdle.Subscribe(this, &IngredientAnimator::ReturnToIdle);
@@ -67,19 +74,31 @@ void IngredientAnimator::FollowIngredient() {
     ingredient->OnFinishedAnimSteps.Subscribe(this, &IngredientAnimator::FinishedAnimSteps);
 }
 
-void IngredientAnimator::Animate(const AnimationSetting& animationSetting, float value) const {
-    if (!anim || animationSetting.animName.empty()) return;
-
+void IngredientAnimator::Animate(const AnimationSetting& animationSetting, float floatValue) const {
     switch (animationSetting.animationType) {
-        case AnimationType::CrossFade:
-            return anim->CrossFade(StateName(animationSetting), animationSetting.transitionToDuration, 0);
-        case AnimationType::Play: return anim->Play(StateName(animationSetting), value, 0);
-        case AnimationType::PlayFromStart: return anim->Play(StateName(animationSetting), 0, 0);
-        case AnimationType::SetFloat: return anim->SetFloat(animationSetting.animName, value);
-        case AnimationType::SetInt:
-            return anim->SetInteger(animationSetting.animName, static_cast<int>(std::lround(value)));
+        case AnimationType::CrossFade: return CrossFade(animationSetting);
+        case AnimationType::Play: return PlayAnim(animationSetting, floatValue);
+        case AnimationType::PlayFromStart: return PlayAnim(animationSetting, 0);
+        case AnimationType::SetFloat: return SetFloat(animationSetting.animName, floatValue);
+        case AnimationType::SetInt: return SetInt(animationSetting.animName, static_cast<int>(std::lround(floatValue)));
     }
     engine::log::Error("Invalid animationSetting for animate! {}", static_cast<int>(animationSetting.animationType));
+}
+
+void IngredientAnimator::CrossFade(const AnimationSetting& setting) const {
+    if (anim && !setting.animName.empty()) anim->CrossFade(StateName(setting), setting.transitionToDuration, 0);
+}
+
+void IngredientAnimator::PlayAnim(const AnimationSetting& setting, float normalizedTime) const {
+    if (anim && !setting.animName.empty()) anim->Play(StateName(setting), normalizedTime, 0);
+}
+
+void IngredientAnimator::SetFloat(const std::string& floatName, float value) const {
+    if (anim && !floatName.empty()) anim->SetFloat(floatName, value);
+}
+
+void IngredientAnimator::SetInt(const std::string& intName, int value) const {
+    if (anim && !intName.empty()) anim->SetInteger(intName, value);
 }
 
 std::string IngredientAnimator::StateName(const AnimationSetting& setting) const {

@@ -14,6 +14,7 @@ class Animator;
 namespace game {
 
 class Ingredient;
+class Level;
 class ParticleController;
 
 /// Shows what happens to the Ingredient beside it: each event makes the calls that the template has bound to it, and
@@ -28,7 +29,11 @@ public:
     void OnValueChanged() override {}
 
     /// States and parameters that the animator lacks are skipped.
-    void Animate(const AnimationSetting& animationSetting, float value = 0) const;
+    void Animate(const AnimationSetting& animationSetting, float floatValue = 0) const;
+    void CrossFade(const AnimationSetting& setting) const;
+    void PlayAnim(const AnimationSetting& setting, float normalizedTime) const;
+    void SetFloat(const std::string& floatName, float value) const;
+    void SetInt(const std::string& intName, int value) const;
 
     // For the events of its animations.
     void PlayCustomVFX(int idx);
@@ -39,7 +44,7 @@ public:
 
 private:
     void OnCreated() override;
-    void OnStart() override { OnInit.Raise(); }
+    void OnStart() override;
 
     void FollowIngredient();
     std::string StateName(const AnimationSetting& setting) const;
@@ -78,8 +83,9 @@ private:
     engine::Ref<engine::Animator> anim;
     engine::Ref<Ingredient> ingredient;
 
-    // Nothing raises this.
+    // Nothing raises or reads these.
     IntEvent OnSetCurrentAnimStepIdx;
+    engine::Ref<Level> level;
 };
 
 }  // namespace game

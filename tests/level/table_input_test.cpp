@@ -1,4 +1,7 @@
+#include "core/game/audio/sound_manager.h"
 #include "core/game/manager/game_manager.h"
+#include "core/game/player/player_data.h"
+#include "engine/audio/audio_source.h"
 #include "engine/device/screen.h"
 #include "engine/gui/button.h"
 #include "engine/gui/label.h"
@@ -200,12 +203,28 @@ TEST_F(TableInputTest, TheBowlPoursOncePushedToTheContainerAndThenNeedsNoFinger)
     EXPECT_FALSE(IsPlaying("SlimePourLong"));
 }
 
-TEST_F(TableInputTest, InTheFasterFlowTheBowlPoursByItself) {
+TEST_F(TableInputTest, InTheFasterFlowTheBowlPoursByItselfAndFallsSilentWhenItIsEmpty) {
     Start(kOneBerry, R"("fasterFlow": true)");
     Add();
     Stir();
     ChooseContainer("Jar");
-    EXPECT_TRUE(RunUntil(IsNextShown, 4.1f));
+    RunFor(1);
+    const Ref<Object> pourSound = SoundManager::Instance()->object().FindChild("SlimePourLong");
+    EXPECT_GT(pourSound->GetComponent<AudioSource>()->Volume(), 0);
+    EXPECT_TRUE(RunUntil(IsNextShown, 3.1f));
+    EXPECT_EQ(pourSound->GetComponent<AudioSource>()->Volume(), 0);
+}
+
+TEST_F(TableInputTest, AnIgnoredNextOfAHandBackDoesNotCostTheFullContainerAClick) {
+    Start(R"("ingredientSetups": [{ "ingredientType": "Syrup" }])");
+    Add();
+    ASSERT_TRUE(IsNextShown());
+    Stir();
+    EXPECT_FALSE(IsNextShown());
+
+    Pour();
+    ClickNext();
+    EXPECT_EQ(PlayerData::lispStickListGet().lipsticks.size(), 1);
 }
 
 }  // namespace

@@ -150,9 +150,7 @@ void TableTest::ChooseContainer(const std::string& name) {
 }
 
 void TableTest::Pour(const std::string& container) {
-    if (IsNextShown() && !IsPickerOpen()) ClickNext();
     ChooseContainer(container);
-    if (IsNextShown()) ClickNext();
 
     Press(OnScreen(bowl().transform().Position()));
     for (int i = 1; i <= 30; ++i) MoveTo(OnScreen(level().ContainerPlace() + kUp * (2 - i * 0.2f)));

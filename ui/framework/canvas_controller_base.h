@@ -84,14 +84,14 @@ public:
     static engine::Ref<UI_GenericAlert> GenericAlert() { return T::Instance()->alert; }
 
     /// Screens that are opening or closing. Above 0 the blocker swallows all input.
-    static int AnimationCount() { return engine::Service<Counts>().animation; }
+    static int AnimationCount() { return engine::Service<Counts>()._animationCount; }
     static void SetAnimationCount(int count) {
-        SetCount(&Counts::animation, count, "animationCount", &CanvasControllerBase::interactionBlocker);
+        SetCount(&Counts::_animationCount, count, "animationCount", &CanvasControllerBase::interactionBlocker);
     }
     /// Above 0 the loading indicator shows.
-    static int LoadingCount() { return engine::Service<Counts>().loading; }
+    static int LoadingCount() { return engine::Service<Counts>()._loadingCount; }
     static void SetLoadingCount(int count) {
-        SetCount(&Counts::loading, count, "loadingCount", &CanvasControllerBase::loading);
+        SetCount(&Counts::_loadingCount, count, "loadingCount", &CanvasControllerBase::loading);
     }
 
     engine::Ref<engine::Camera> CanvasCamera() {
@@ -122,8 +122,8 @@ protected:
 
 private:
     struct Counts {
-        int animation = 0;
-        int loading = 0;
+        int _animationCount = 0;
+        int _loadingCount = 0;
     };
 
     static void SetCount(int Counts::*counter, int count, std::string_view name,

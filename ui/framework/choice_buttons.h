@@ -25,6 +25,9 @@ public:
     /// Lets the rewarded ones be pressed just while an advertisement can be shown. For every frame.
     void Refresh() const;
 
+    auto begin() const { return buttons.begin(); }
+    auto end() const { return buttons.end(); }
+
 private:
     CloneList<engine::Button> buttons;
     std::vector<engine::Ref<engine::Button>> rewarded;

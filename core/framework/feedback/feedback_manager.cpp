@@ -13,7 +13,7 @@ namespace {
 constexpr float kUsualFlashSeconds = 0.5f;
 
 struct FeedbackState {
-    engine::Ref<FeedbackManager> instance;
+    engine::Ref<FeedbackManager> _instance;
 };
 
 }  // namespace
@@ -51,7 +51,7 @@ void FeedbackManager::Describe(engine::Schema<FeedbackManager>& schema) {
 }
 
 engine::Ref<FeedbackManager> FeedbackManager::Instace() {
-    return engine::Service<FeedbackState>().instance;
+    return engine::Service<FeedbackState>()._instance;
 }
 
 void FeedbackManager::CheckSingltonExists() {
@@ -67,7 +67,7 @@ void FeedbackManager::OnCreated() {
     if (Instace()) {
         engine::Destroy(object());
     } else {
-        engine::Service<FeedbackState>().instance = this;
+        engine::Service<FeedbackState>()._instance = this;
     }
 }
 

@@ -18,7 +18,7 @@ void FlashEffect::StartFlashEffect(const engine::Curve& flashAnimation, const en
     if (!renderer || !object().IsActiveInTree()) {
         engine::log::Warning("FlashScript: Missing meshrenderer on flash object");
     } else if (CanFlash(*renderer)) {
-        if (!tempFlashMat) AddFlashMaterial(flashMaterial);
+        if (!flashMatAdded) AddFlashMaterial(flashMaterial);
         tempFlashMat->SetMainColor(flashColor);
         Play(flashAnimation, duration, [material = tempFlashMat](float fade) { material->SetFloat("_Fade", fade); });
     }
@@ -34,22 +34,22 @@ void FlashEffect::StartFlashEffect(const engine::Curve& flashAnimation, const en
 void FlashEffect::AddFlashMaterial(const engine::Material& flashMaterial) {
     tempFlashMat = flashMaterial.Clone();
     renderer->AddMaterial(tempFlashMat);
+    flashMatAdded = true;
     if (renderer->GetMesh() && renderer->GetMesh()->SubMeshCount() > 1) {
         engine::log::Error("You have multiple submeshes: Flash effect may look buggy.");
     }
 }
 
 void FlashEffect::RemoveFlashMaterial() {
-    const std::shared_ptr<engine::Material> added = std::exchange(tempFlashMat, nullptr);
-    if (!added || !renderer) return;
+    if (!std::exchange(flashMatAdded, false) || !renderer) return;
 
     if (renderer->MaterialCount() == 0) {
         engine::log::Error("There are no materials to remove. Please check for bugs!");
-    } else if (renderer->MaterialCount() == 1 && renderer->SharedMaterial() == added) {
+    } else if (renderer->MaterialCount() == 1 && renderer->SharedMaterial() == tempFlashMat) {
         engine::log::Warning(
             "You are trying to remove the last material on the meshrenderer! Check that this is intentional");
     }
-    renderer->RemoveMaterial(added);
+    renderer->RemoveMaterial(tempFlashMat);
 }
 
 }  // namespace game

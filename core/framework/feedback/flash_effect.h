@@ -30,7 +30,8 @@ private:
     void RemoveFlashMaterial();
 
     engine::Ref<engine::Renderer> renderer;
-    std::shared_ptr<engine::Material> tempFlashMat;  ///< Set for as long as the renderer has it.
+    std::shared_ptr<engine::Material> tempFlashMat;
+    bool flashMatAdded = false;
 };
 
 }  // namespace game

@@ -5,7 +5,8 @@
 namespace game {
 
 engine::ParticleSystem& ParticleFXBasic::ps() const {
-    return *object().GetComponent<engine::ParticleSystem>();
+    if (!_ps) _ps = object().GetComponent<engine::ParticleSystem>();
+    return *_ps;
 }
 
 void ParticleFXBasic::Play() {

@@ -24,6 +24,7 @@ private:
     void OnFrame() override;
 
     std::function<void(ParticleFXBasic&)> returnAction;
+    mutable engine::Ref<engine::ParticleSystem> _ps;
 };
 
 }  // namespace game

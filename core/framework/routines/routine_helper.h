@@ -18,6 +18,13 @@ namespace game {
 /// Callbacks that use their starter want the first form. RoutineStarter documents the operations.
 class RoutineHelper : public SingletonCreate<RoutineHelper> {
 public:
+    /// For an interpolation that is a record of its own, in place of a delegate.
+    template <class T>
+    struct LerpDataBase {
+        virtual ~LerpDataBase() = default;
+        virtual T Lerp(T startVal, T endVal, float t) = 0;
+    };
+
     static RoutineStarter For(engine::Component* owner) { return RoutineStarter(*owner); }
 
     static engine::RoutineHandle DelayedCall(float delay, engine::Action delayedCall, bool unscaledTime = false) {

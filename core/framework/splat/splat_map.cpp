@@ -4,6 +4,8 @@
 #include "engine/device/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 
@@ -22,15 +24,25 @@ void SplatMap::Describe(engine::Schema<SplatMap>& schema) {
 }
 
 void SplatMap::OnStart() {
-    painter.drawShader = drawShader;
-    painter.Init(engine::IVec2(kMapPixels), object().GetComponent<engine::Renderer>()->OwnMaterial(), nullptr);
+    drawMaterial = std::make_shared<engine::Material>(drawShader);
+    drawMaterial->SetMainColor(kRed);
+    drawMaterial->SetFloat("_SizeDivisor", kTrailSize);
+
+    splatMap =
+        std::make_shared<engine::RenderTexture>(engine::IVec2(kMapPixels), engine::RenderTexture::Format::HalfFloats);
+    snowMaterial = object().GetComponent<engine::Renderer>()->OwnMaterial();
+    snowMaterial->SetTexture("_Splat", splatMap);
 }
 
 void SplatMap::OnFrame() {
     if (!engine::input::PointerIsHeld()) return;
-    if (const auto hit = engine::physics::Raycast(camera->ScreenRay(engine::input::PointerPosition()))) {
-        painter.SplatAtCoordinate(hit->textureCoordinate, kRed, kTrailSize);
-    }
+    const auto hit = engine::physics::Raycast(camera->ScreenRay(engine::input::PointerPosition()));
+    if (!hit) return;
+
+    drawMaterial->SetVector("_Coordinate", {hit->textureCoordinate, 0, 0});
+    engine::RenderTexture before(splatMap->Size(), splatMap->GetFormat());
+    engine::Blit(*splatMap, before);
+    engine::Blit(before, *splatMap, *drawMaterial);
 }
 
 }  // namespace game

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "core/framework/splat/splat_mapper.h"
+#include <memory>
+
 #include "engine/scene/component.h"
 
 namespace engine {
 class Camera;
-}
+class Material;
+class RenderTexture;
+class Shader;
+}  // namespace engine
 
 namespace game {
 
@@ -20,7 +24,9 @@ private:
 
     engine::Ref<engine::Camera> camera;
     std::shared_ptr<engine::Shader> drawShader;
-    SplatMapper painter;
+    std::shared_ptr<engine::Material> drawMaterial;
+    std::shared_ptr<engine::Material> snowMaterial;
+    std::shared_ptr<engine::RenderTexture> splatMap;  ///< Of floats, so that faint stamps still add up.
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "core/game/audio/audio_source_ctrl.h"
 
 #include "core/game/audio/sound_manager.h"
+#include "engine/audio/audio_clip.h"
 
 namespace game {
 
 void AudioSourceCtrl::PlaySound(const AudioData& data, float volume, float pitch, engine::Action onStoppedSound) {
     Begin(data, volume, pitch, false);
+    clipLenght = data.clip->Length();
     this->onStoppedSound = std::move(onStoppedSound);
 }
 
@@ -28,7 +30,11 @@ void AudioSourceCtrl::SetPitch(float normalizedPitch) {
 
 void AudioSourceCtrl::SetVolume(float volume) {
     currentVolume = maxVolume * volume;
-    ApplyVolume();
+    if (isMuted) {
+        mutedVolume = currentVolume;
+    } else {
+        audioSource().SetVolume(currentVolume);
+    }
 }
 
 void AudioSourceCtrl::StorePitchAndZero() {
@@ -47,7 +53,7 @@ engine::AudioSource& AudioSourceCtrl::audioSource() const {
 }
 
 void AudioSourceCtrl::OnFrame() {
-    ApplyVolume();
+    FollowMuting();
     if (IsDonePlaying()) StopSound();
 }
 
@@ -57,7 +63,9 @@ void AudioSourceCtrl::Begin(const AudioData& data, float volume, float pitch, bo
     source.SetSpatialBlend(data.spatialBlend);
     source.SetLoops(loops);
     maxVolume = data.volume * volume;
+    isMuted = false;
     SetVolume(1);
+    FollowMuting();
     pitchLimits = data.pitchLimits;
     SetPitch(pitch);
 
@@ -66,9 +74,13 @@ void AudioSourceCtrl::Begin(const AudioData& data, float volume, float pitch, bo
     source.Play();
 }
 
-void AudioSourceCtrl::ApplyVolume() {
-    const bool isMuted = audioSource().Loops() && SoundManager::MuteLoopingSounds();
-    audioSource().SetVolume(isMuted ? 0 : currentVolume);
+void AudioSourceCtrl::FollowMuting() {
+    engine::AudioSource& source = audioSource();
+    if (!source.Loops() || isMuted == SoundManager::MuteLoopingSounds()) return;
+
+    isMuted = !isMuted;
+    if (isMuted) mutedVolume = source.Volume();
+    source.SetVolume(isMuted ? 0 : mutedVolume);
 }
 
 }  // namespace game

@@ -27,16 +27,21 @@ private:
     void OnFrame() override;
 
     void Begin(const AudioData& data, float volume, float pitch, bool loops);
-    void ApplyVolume();
+    void FollowMuting();
 
     mutable engine::Ref<engine::AudioSource> _audioSource;
     engine::Vec2 pitchLimits{1};
     float maxVolume = 1;      ///< What the play started with.
-    float currentVolume = 1;  ///< What it has unless it is muted.
+    float currentVolume = 1;  ///< What it was last set to.
     engine::Action onStoppedSound;
     float storedPitch = 1;
     bool isPaused = false;
+    bool isMuted = false;
+    float mutedVolume = 0;  ///< What it gets back when the muting ends.
     int endedPlays = 0;
+
+    // Nothing reads this.
+    float clipLenght = 0;  ///< Seconds, of the last one-shot.
 };
 
 }  // namespace game

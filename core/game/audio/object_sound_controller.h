@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game/audio/sound_handle.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/scene/component.h"
 
@@ -23,6 +24,9 @@ private:
     void OnCollisionBegan(const engine::Collision& collision) override;
 
     bool hasCollided = false;
+
+    // Nothing reads this.
+    SoundHandle audioKiss;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ using namespace game;
 struct InputManagerTest : WorldTest {
     InputManagerTest() {
         screen::SetSize({500, 1000});
-        Spawn(R"({"components": {"InputManager": {}}})");
+        Spawn(R"({"components": {"Camera": {}, "InputManager": {}}})");
     }
 };
 

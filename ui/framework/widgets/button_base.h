@@ -11,10 +11,13 @@ public:
 
 protected:
     void OnCreated() override {
-        engine::BoundEvent<>& clicks = object().GetComponent<engine::Button>()->onClick;
-        clicks.Clear();
-        clicks.Subscribe(this, &ButtonBase::OnClick);
+        _button = object().GetComponent<engine::Button>();
+        _button->onClick.Clear();
+        _button->onClick.Subscribe(this, &ButtonBase::OnClick);
     }
+
+private:
+    engine::Ref<engine::Button> _button;
 };
 
 }  // namespace game

@@ -11,8 +11,8 @@ void ButtonClick::Describe(engine::Schema<ButtonClick>& schema) {
 }
 
 void ButtonClick::OnPointerClick(const engine::PointerEvent&) {
-    const engine::Ref<engine::Button> button = object().GetComponent<engine::Button>();
-    if (!button || button->IsInteractable()) SoundManager::PlaySound(clipName.empty() ? defaultClip : clipName);
+    if (!_button) _button = object().GetComponent<engine::Button>();
+    if (!_button || _button->IsInteractable()) SoundManager::PlaySound(clipName.empty() ? defaultClip : clipName);
 }
 
 }  // namespace game

@@ -5,6 +5,10 @@
 #include "engine/gui/pointer.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
 
 /// Plays a sound when its object is clicked, unless that has a button that is not interactable.
@@ -17,6 +21,7 @@ public:
 private:
     std::string clipName;
     std::string defaultClip = "MenuClick";
+    engine::Ref<engine::Button> _button;
 };
 
 }  // namespace game

@@ -11,10 +11,13 @@ public:
 
 protected:
     void OnCreated() override {
-        engine::BoundEvent<bool>& changes = object().GetComponent<engine::Toggle>()->onValueChanged;
-        changes.Clear();
-        changes.Subscribe(this, &ToggleBase::ToggleValue);
+        _toggle = object().GetComponent<engine::Toggle>();
+        _toggle->onValueChanged.Clear();
+        _toggle->onValueChanged.Subscribe(this, &ToggleBase::ToggleValue);
     }
+
+private:
+    engine::Ref<engine::Toggle> _toggle;
 };
 
 }  // namespace game

@@ -23,7 +23,8 @@ void ToggleButton::ClickedButton() {
 }
 
 void ToggleButton::OnCreated() {
-    object().GetComponent<engine::Button>()->onClick.Subscribe(this, &ToggleButton::ClickedButton);
+    btn = object().GetComponent<engine::Button>();
+    btn->onClick.Subscribe(this, &ToggleButton::ClickedButton);
 }
 
 }  // namespace game

@@ -3,6 +3,10 @@
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
 
 /// Makes its object's button an on/off switch.
@@ -21,6 +25,7 @@ private:
 
     engine::Ref<engine::Object> onImg;
     engine::Ref<engine::Object> offImg;
+    engine::Ref<engine::Button> btn;
     bool isToggleEnabled = false;
 };
 

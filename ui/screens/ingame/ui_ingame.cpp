@@ -142,7 +142,8 @@ void UI_Ingame::ShowHint(TutorialMode hint) const {
 }
 
 void UI_Ingame::TrackPointerSpeed() {
-    const engine::Vec2 moved = engine::input::PointerDelta() * (100.0f / engine::screen::Height());
+    const engine::Vec2 pointer = engine::input::PointerPosition();
+    const engine::Vec2 moved = (pointer - std::exchange(lastInput, pointer)) * (100.0f / engine::screen::Height());
     inputVelocity = (inputVelocity + moved * engine::time::FrameTime()) * kSpeedKeptPerFrame;
 }
 

@@ -104,6 +104,7 @@ private:
     int totalCount = 0;
     double lastHideTime = 0;  ///< A hint may show from a cooldown after this.
     bool pressed = false;
+    engine::Vec2 lastInput;  ///< The pointer, a frame ago.
     engine::Vec2 inputVelocity;
     engine::RoutineHandle currentFeedbackRoutine;
 };

@@ -111,7 +111,7 @@ void UI_GameOver::OnDisabled() {
     audioCount.StopSound();
     photo->SetTexture(nullptr);
     sponsorPhoto->SetTexture(nullptr);
-    rt = nullptr;
+    rt = photoFilterResultRT = nullptr;
 }
 
 engine::Routine UI_GameOver::EnableUI() {
@@ -195,7 +195,7 @@ engine::Routine UI_GameOver::DressUpPhoto() {
     engine::time::SetScale(0);
     const auto onComplete = [self = engine::Ref(this)](UI_PhotoFilter::Photo result) {
         engine::time::SetScale(1);
-        self->rt = std::move(result);
+        self->photoFilterResultRT = std::move(result);
         self->isApplyingFilter = false;
     };
     UI_PhotoFilter::Open(std::exchange(rt, nullptr), ClientHead(), onComplete, false, false, false);
@@ -208,7 +208,7 @@ engine::Routine UI_GameOver::DressUpPhoto() {
 
 void UI_GameOver::ShowPhotos(bool show) {
     for (const auto& picture : {photo, sponsorPhoto}) {
-        picture->SetTexture(rt);
+        picture->SetTexture(photoFilterResultRT ? photoFilterResultRT : rt);
         picture->object().SetActive(show);
     }
 }

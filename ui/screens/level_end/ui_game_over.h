@@ -114,6 +114,7 @@ private:
     engine::RoutineHandle counting;
     SoundHandle audioCount;
     std::shared_ptr<engine::RenderTexture> rt;
+    std::shared_ptr<engine::RenderTexture> photoFilterResultRT;  ///< Takes the place of `rt`, once dressed up.
     float speedupScale = 1;
     bool isTakingScreenshot = false;
     bool isApplyingFilter = false;

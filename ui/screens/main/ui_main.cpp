@@ -29,7 +29,8 @@ void TraceDecision(std::string_view decision) {
 
 bool HasEarnedNextRank() {
     const MeshAssets::PlayerRank* next = MeshAssets::Instance().GetNextPlayerRank();
-    return next && PlayerData::PlayerExperince() >= next->requiredXP;
+    const float expFill = next ? static_cast<float>(PlayerData::PlayerExperince()) / next->requiredXP : 0;
+    return expFill >= 1;
 }
 
 }  // namespace

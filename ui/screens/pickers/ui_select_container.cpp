@@ -23,8 +23,9 @@ void UI_SelectContainer::Setup(engine::Action onSelectCompleted) {
     ContainerOffer().ReportImpression();
 
     btns.Clear();
-    for (const auto& container :
-         MeshAssets::GetCompatibleContainers(GameManager::CurrentLevel()->makeupApplicationType)) {
+    mt = GameManager::CurrentLevel()->makeupApplicationType;
+    compatibleContainers = MeshAssets::GetCompatibleContainers(mt);
+    for (const auto& container : compatibleContainers) {
         std::optional<RewardedOffer> offer;
         if (container.isRVContainer) offer = ContainerOffer(container.name);
         btns.Add(*btnTemplate, container.template_->selectIcon, offer, [this, name = container.name] { Apply(name); });

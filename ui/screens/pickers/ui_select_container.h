@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "core/game/catalogue/catalogue_records.h"
 
 #include "ui/framework/choice_buttons.h"
 
@@ -23,6 +24,8 @@ private:
 
     ChoiceButtons btns;
     engine::Action selectCompleted;
+    MakeupApplicationType mt = MakeupApplicationType::None;
+    std::vector<CatalogueRecords::MakeUpContainerData> compatibleContainers;
 };
 
 }  // namespace game

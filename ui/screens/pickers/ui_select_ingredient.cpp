@@ -29,6 +29,12 @@ MeshAssets::Ingredients Candidates(int ingredientSetupIdx, MakeupApplicationType
     return group ? group->ingredients : MeshAssets::Ingredients();
 }
 
+engine::Ref<Ingredient> DefaultOf(const Level::IngredientSetup& step) {
+    const MeshAssets::IngredientGroup* group = MeshAssets::Instance().GetIngredientGroup(step.selectionGroupName);
+    if (step.playerSelectsIngredient && group && !group->ingredients.empty()) return group->ingredients.front();
+    return MeshAssets::GetIngredientData(step.ingredientType)->template_;
+}
+
 }  // namespace
 
 void UI_SelectIngredient::Describe(engine::Schema<UI_SelectIngredient>& schema) {
@@ -41,7 +47,7 @@ void UI_SelectIngredient::Describe(engine::Schema<UI_SelectIngredient>& schema) 
 
 void UI_SelectIngredient::SelectIngredientsForLevel(const Level& sourceLevel, int toSelect,
                                                     engine::Action onSelectCompleted) {
-    Offer(sourceLevel, toSelect, std::move(onSelectCompleted));
+    Offer(sourceLevel, toSelect, std::move(onSelectCompleted), false);
     const Level::IngredientSetup& step = sourceLevel.ingredientSetups.at(toSelect);
     const bool takesRequests =
         LevelAssets::CurrentFunnel().requestIngredient && sourceLevel.levelType != LevelType::Bonus;
@@ -57,29 +63,33 @@ void UI_SelectIngredient::ShowRequest(const Level& sourceLevel, const std::strin
     requestedIngredientPivot->SetActive(true);
 }
 
-void UI_SelectIngredient::Offer(const Level& sourceLevel, int toSelect, engine::Action onSelectCompleted) {
+void UI_SelectIngredient::Offer(const Level& sourceLevel, int toSelect, engine::Action onSelectCompleted,
+                                bool addNoThxBtn) {
     requestedIngredientPivot->SetActive(false);
     requestedIngredientName.clear();
     selectedIngredients.clear();
     object().SetActive(true);
     this->onSelectCompleted = std::move(onSelectCompleted);
     currentIngredientIdx = toSelect;
-    Setup(toSelect, sourceLevel.makeupApplicationType);
+    Setup(DefaultOf(sourceLevel.ingredientSetups.at(toSelect)), toSelect, sourceLevel.makeupApplicationType,
+          addNoThxBtn);
 }
 
 void UI_SelectIngredient::SelectGlitterForLevel(const Level& sourceLevel, int toSelect,
                                                 engine::Action onSelectCompleted) {
-    Offer(sourceLevel, toSelect, std::move(onSelectCompleted));
-    btns.Add(*noThxTemplate, [this] { ClickedNoThx(); });
+    Offer(sourceLevel, toSelect, std::move(onSelectCompleted), true);
 }
 
-void UI_SelectIngredient::Setup(int ingredientSetupIdx, MakeupApplicationType mt) {
+void UI_SelectIngredient::Setup(engine::Ref<Ingredient> orig, int ingredientSetupIdx, MakeupApplicationType mt,
+                                bool addNoThxBtn) {
+    selectedIngredient = orig;
     const MeshAssets::Ingredients candidates = Candidates(ingredientSetupIdx, mt);
     if (candidates.empty()) engine::log::Error("Compatability not setup for: {}", engine::EnumName(mt));
     IngredientOffer().ReportImpression();
 
     btns.Clear();
     for (const engine::Ref<Ingredient>& ingredient : candidates) AddButton(ingredient);
+    if (addNoThxBtn) btns.Add(*noThxTemplate, [this] { ClickedNoThx(); });
 }
 
 void UI_SelectIngredient::AddButton(engine::Ref<Ingredient> ingredient) {
@@ -96,9 +106,10 @@ void UI_SelectIngredient::ClickedIngredient(engine::Ref<Ingredient> ingr) {
     if (!requestedIngredientName.empty()) {
         const bool isCorrect = ingr->object().Name() == requestedIngredientName;
         UI_Ingame::Panel().FeedbackRequestedIngredient(isCorrect);
-        engine::log::Error("Selected {} ingredient", isCorrect ? "correct" : "wrong");
+        engine::log::Error("{}", isCorrect ? "Selected correct ingredient" : "Selected wrong ingredient");
     }
     selectedIngredient = ingr;
+    UnsetSelected();
     ClickedConfirmSelection();
     SoundManager::PlaySound(SoundNames::Pop);
 }
@@ -111,7 +122,12 @@ void UI_SelectIngredient::ClickedConfirmSelection() {
 
 void UI_SelectIngredient::ClickedNoThx() {
     selectedIngredients.clear();
+    UnsetSelected();
     onSelectCompleted();
+}
+
+void UI_SelectIngredient::UnsetSelected() const {
+    for (const engine::Ref<engine::Button>& button : btns) ButtonSetSelected(*button, false);
 }
 
 }  // namespace game

@@ -26,6 +26,9 @@ public:
     void ClickedIngredient(engine::Ref<Ingredient> ingr);
     void ClickedConfirmSelection();
     void ClickedNoThx();
+    /// Chosen or not, a button looks the same and can be pressed.
+    static void ButtonSetSelected(engine::Button& b, bool /*selected*/) { b.SetInteractable(true); }
+    void UnsetSelected() const;
 
     /// The result. Empty for no thanks.
     std::vector<Level::OverwriteIngredient> selectedIngredients;
@@ -33,9 +36,10 @@ public:
 private:
     void OnFrame() override { btns.Refresh(); }
 
-    void Offer(const Level& sourceLevel, int toSelect, engine::Action onSelectCompleted);
+    void Offer(const Level& sourceLevel, int toSelect, engine::Action onSelectCompleted, bool addNoThxBtn);
     void ShowRequest(const Level& sourceLevel, const std::string& ingredientName);
-    void Setup(int ingredientSetupIdx, MakeupApplicationType mt);
+    /// `orig` counts as chosen until the player says otherwise.
+    void Setup(engine::Ref<Ingredient> orig, int ingredientSetupIdx, MakeupApplicationType mt, bool addNoThxBtn);
     void AddButton(engine::Ref<Ingredient> ingredient);
 
     engine::Ref<engine::Button> btnTemplate;
