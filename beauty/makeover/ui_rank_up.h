@@ -6,8 +6,10 @@
 #include "ui/framework/ui_element_base.h"
 
 namespace engine {
+class Label;
+class Picture;
 class ScrollView;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -39,6 +41,11 @@ private:
     engine::Ref<engine::ScrollView> scroll;
     engine::Ref<RankUp_Element> rankUpWindow;  ///< Its parent is what each row is copied from.
     std::vector<engine::Ref<RankUp_Element>> rankWindows;
+
+    // Nothing reads these.
+    engine::Ref<engine::Label> rankText, likesText, followerText, currencyText, rewardText;
+    engine::Ref<engine::Picture> portrait, portraitFrame;
+    engine::Ref<engine::Object> collectRV, collectNoRv;
 };
 
 }  // namespace game

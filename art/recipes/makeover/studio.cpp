@@ -45,7 +45,8 @@ Parts FloweredArch() {
     Mesh frame = Tube(top, 0.07f, 32, 6);
     for (const Vec3& foot : {top.front(), top.back()}) frame.Add(Tube({foot, {foot.x, kFloorY, foot.z}}, 0.07f, 1, 6));
 
-    Parts arch{Metal(frame)};
+    const Mesh skirting = Plaque({0, kFloorY + 0.2f, kWallZ - 0.1f}, {kHalfWidth, 0.25f, 0.16f}, 0.05f, 0.08f);
+    Parts arch{Metal(frame), Matte(skirting, kCream)};
     constexpr int kBlooms = 13;
     constexpr Hex kPetals[] = {kCream, kPink, kBlush};
     for (int i = 0; i < kBlooms; ++i) {
@@ -88,9 +89,9 @@ Part Floor() {
     Mesh floor = Surface(
         12, 12, [](float u, float v) { return Vec3(Lerp(-kHalfWidth, kHalfWidth, u), kFloorY, Lerp(-6, kWallZ, v)); });
     floor.Paint([](const Vertex& v) {
-        return Lerp(Srgb(0xD0B4EC), Srgb(0xF4E6FF), Bell({v.position.x, v.position.z}, {0, 3}, {4, 9}));
+        return Lerp(Linear(0xC4A4E4), Linear(0xF4E6FF), Bell({v.position.x, v.position.z}, {0, 2}, {4, 7}));
     });
-    return {floor.Paint([](const Vertex& v) { return ToLinear(v.color); }), {Shader::Unlit}};
+    return {floor, {Shader::Unlit}};
 }
 
 Parts Podium() {

@@ -68,7 +68,7 @@ Mesh Trousers(float hem, const std::function<float(float y)>& ease, int triangle
 Parts BallSkirt() {
     const Flounce skirt{.hem = kFloorLength, .spread = {0, 0.75f, 1.3f, 1.65f, 1.85f}, .foldDepth = 0.2f};
     const Flounce swags{
-        .hem = -7.2f, .spread = {0.02f, 0.5f, 0.92f, 1.22f}, .folds = 8, .foldDepth = 0.07f, .scallop = 0.75f};
+        .hem = -7.2f, .spread = {0.02f, 0.48f, 0.85f, 1.1f}, .folds = 8, .foldDepth = 0.07f, .scallop = 0.4f};
     const Mesh cloth = skirt.Sheet(9).Add(swags.Sheet(7).Paint(Vec3(1.25f)));
     return {Cloth(cloth), Trim(swags.Hem(0.06f).Add(Waistband(0.13f)).Add(AtWaist(Bow(0.55f))))};
 }
@@ -112,10 +112,9 @@ Parts Shorts() {
     constexpr float kHem = -7;
     const Mesh shorts = Trousers(
         kHem, [](float y) { return 0.04f + 0.2f * SmoothStep(-5.4f, -7.4f, y); }, 1100);
-    const Mesh cuff = Ring(0.5f, 0.05f, 18, 5).Move(At({0.48f, kHem + 0.05f, 0.09f}) * Scaled({0.92f, 1.6f, 1.12f}));
     Mesh buttons;
     for (const float y : {-4.7f, -5.0f, -5.3f}) buttons.Add(Ball(OnTrunk({0.34f, y}, kEase + 0.01f), Vec3(0.07f), 7));
-    return {Cloth(shorts), Trim(Waistband(0.11f).Add(BothSides(cuff))), Metal(BothSides(buttons))};
+    return {Cloth(shorts), Trim(Waistband(0.11f)), Metal(BothSides(buttons))};
 }
 
 }  // namespace art::clients

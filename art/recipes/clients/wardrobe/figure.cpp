@@ -24,6 +24,12 @@ float ShouldersSolid(Vec3 point) {
     return JoinAtShoulder(TrunkSolid(point), UpperArmSolid(point), point.y);
 }
 
+/// In even rows, which carry the shadow of the chin without streaks. It sinks into the shoulders.
+Mesh Neck() {
+    return BoundToSpine(Surface(
+        24, 12, [](float u, float v) { return RoundTrunk(u, Lerp(-1.52f, -0.7f, v), v > 0 ? 0.005f : -0.008f); }));
+}
+
 /// Lit by hand: the thighs are nearly always under a hem.
 Mesh Legs() {
     Mesh legs = BothSides(Sculpt(LegSolid, {0.005f, kAnkleline - 0.5f, -0.6f}, {1, -5.6f, 0.8f}, 0.04f, 700));
@@ -48,9 +54,9 @@ float UpperArmSolid(Vec3 point) {
 float LegSolid(Vec3 point) {
     const Vec3 p = OnRightSide(point);
     const Vec3 knee(0.37f, kKneeline, 0.06f), calf(0.38f, -9.5f, 0.14f);
-    const float thigh = Limb(p, {0.44f, -5.6f, 0.12f}, knee, 0.44f, 0.26f);
-    const float shin = Limb(p, calf, {0.3f, kAnkleline - 0.3f, 0.14f}, 0.28f, 0.13f);
-    return SmoothMin(thigh, std::min(Limb(p, knee, calf, 0.24f, 0.28f), shin), 0.1f);
+    const float thigh = Limb(p, {0.44f, -5.6f, 0.12f}, knee, 0.44f, 0.28f);
+    const float shin = Limb(p, calf, {0.3f, kAnkleline - 0.3f, 0.14f}, 0.31f, 0.13f);
+    return SmoothMin(thigh, std::min(Limb(p, knee, calf, 0.26f, 0.31f), shin), 0.1f);
 }
 
 float JoinAtShoulder(float trunk, float arm, float y) {
@@ -77,17 +83,19 @@ Mesh BoundToFigure(const Mesh& mesh) {
     return bound;
 }
 
+void LightArms(Mesh& mesh) {
+    for (Vertex& vertex : mesh.vertices) {
+        vertex.light = Lerp(vertex.light, kOpenLight, SmoothStep(0.85f, 1, std::abs(vertex.position.x)));
+    }
+}
+
 Part BareFigure(const Vec3& skin, const Part& head) {
-    const Mesh trunk = Sculpt(ShouldersSolid, {-1.7f, -4.7f, -0.8f}, {1.7f, -0.7f, 0.95f}, 0.03f, 4400);
-    Parts lit{{BoundToFigure(trunk), kSkin}, head};
+    const Mesh trunk = Sculpt(ShouldersSolid, {-1.7f, -4.7f, -0.8f}, {1.7f, -1.42f, 0.95f}, 0.03f, 3800);
+    Parts lit{{BoundToFigure(trunk).Add(Neck()), kSkin}, head};
     BakeLight(lit, {.sun = kClientSun});
 
     Mesh figure = lit[0].mesh.Add(Forearm(kLeftArm).Move(Scaled({-1, 1, 1}))).Add(Forearm(kRightArm));
-    for (Vertex& vertex : figure.vertices) {
-        // The arms move out of any shadow that could be baked.
-        const float onArm = SmoothStep(0.85f, 1, std::abs(vertex.position.x));
-        vertex.light = Lerp(vertex.light, kOpenLight, onArm);
-    }
+    LightArms(figure);
     return {figure.Add(Legs()).Paint([&](const Vertex& vertex) { return skin * JawShadow(vertex.position); }), kSkin};
 }
 

@@ -27,6 +27,9 @@ Vec3 OnTrunk(Vec2 point, float lift);
 /// Binds skin or cloth to the spine and the upper arms.
 Mesh BoundToFigure(const Mesh& mesh);
 
+/// Lifts the baked shadows from arms and sleeves, which move out of them.
+void LightArms(Mesh& mesh);
+
 /// All the skin below the head, lit under the shadow of `head`. `skin` is linear.
 Part BareFigure(const Vec3& skin, const Part& head);
 Part Shoes();

@@ -30,7 +30,7 @@ Mesh Tail(const Guide& spine, const std::vector<float>& radii, int locks, int st
     }
     const Mesh core = Tube(
         spine, [&](float t) { return 0.8f * Spline(radii, t) * SmoothStep(1, 0.8f, t); }, 12, 6);
-    return CutLocks(sheet, {locks, 0.085f, 0.8f, 0.12f, steps, 6}, kUndyed).Add(Mesh(core).Paint(kUndyed * 0.5f));
+    return CutLocks(sheet, {locks, 0.085f, 0.92f, 0.02f, steps, 6}, kUndyed).Add(Mesh(core).Paint(kUndyed * 0.5f));
 }
 
 Mesh Plait(const Guide& spine) {
@@ -64,10 +64,6 @@ Mesh SideFringe() {
     return CutLocks(sweep, {5, 0.08f, 0.75f, 0.08f, 22, 8}, kUndyed);
 }
 
-Path Parted() {
-    return Joined({{{0, 90}, {0, 62}}, Hairline()});
-}
-
 Parts Dressed(Mesh hair, Part ties) {
     ties.mesh = RestingOnShoulders(ties.mesh);
     return {{RestingOnShoulders(hair.Add(Cap(kUndyed))), {Shader::Hair, 1}}, ties};
@@ -85,7 +81,7 @@ Parts Ponytail() {
                       {1.56f, -0.9f, 0.1f},
                       {1.36f, -1.7f, -0.1f}};
     const Mesh hair = SweptBack(kUndyed, Hairline(), Scalp(180, 80, 0.05f), kCombed)
-                          .Add(Tail(spine, {0.13f, 0.22f, 0.32f, 0.35f, 0.31f, 0.22f, 0.05f}, 9, 28))
+                          .Add(Tail(spine, {0.13f, 0.22f, 0.32f, 0.35f, 0.29f, 0.17f, 0.01f}, 9, 28))
                           .Add(SideFringe().Move(Scaled({-1, 1, 1})));
     const Mesh scrunchie = Circled(Ball({0.22f, 0, 0}, {0.12f, 0.13f, 0.1f}, 7), 9);
     return Dressed(hair, Trim(scrunchie.Moved(At(Spline(spine, 0.075f)) * TurnZ(-24)), kCherry));
@@ -97,12 +93,13 @@ Parts Braids() {
                       {0.9f, -1.45f, -0.25f},
                       {0.8f, -2.1f, -0.62f},
                       {0.74f, -2.7f, -0.8f}};
+    const Path parting{{0, 40}, {0, 62}, {0, 90}, {180, 50}, {180, 0}};
     const Vec3 tie = spine.back();
     const Mesh tuft =
         Tail({tie, tie + Vec3(0, -0.3f, -0.03f), tie + Vec3(0.05f, -0.65f, 0)}, {0.06f, 0.13f, 0.05f}, 5, 7);
-    const Mesh hair = SweptBack(kUndyed, Parted(), Scalp(112, -18, 0.05f), kCombed)
+    const Mesh hair = SweptBack(kUndyed, parting, Scalp(112, -18, 0.05f), kCombed)
                           .Add(BothSides(Plait(spine).Add(tuft)))
-                          .Add(SideFringe());
+                          .Add(SideFringe().Move(About(kSkullCenter, Scaled(1.025f))));
     return Dressed(hair, Trim(BothSides(Bow(0.27f).Move(At(tie + Vec3(0, 0, -0.16f)) * TurnZ(8))), kSky));
 }
 
@@ -115,8 +112,8 @@ Parts TwinTails() {
                       {1.42f, -0.75f, 0.15f},
                       {1.62f, -1.4f, 0.05f}};
     const Mesh hair =
-        SweptBack(kUndyed, Parted(), knot, kCombed)
-            .Add(BothSides(Tail(spine, {0.12f, 0.2f, 0.3f, 0.3f, 0.22f, 0.04f}, 7, 20)))
+        SweptBack(kUndyed, Joined({{{0, 90}, {0, 62}}, Hairline()}), knot, kCombed)
+            .Add(BothSides(Tail(spine, {0.12f, 0.2f, 0.3f, 0.28f, 0.17f, 0.01f}, 7, 20)))
             .Add(Fringe(kUndyed, {8, 0.055f, 0.8f, 0.03f, 18, 8}).Move(About(kSkullCenter, Scaled(0.97f))));
     return Dressed(hair, Trim(BothSides(PuffyStar(0.27f).Move(At({0.98f, 1.16f, -0.2f}) * TurnZ(-20))), kLemon));
 }

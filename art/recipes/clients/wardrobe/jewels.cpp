@@ -30,7 +30,7 @@ Parts Tiara() {
     constexpr int kArches = 5;
     const auto band = [](float t) {
         const Vec2 round = Direction(Lerp(-78, 78, t));
-        return Vec3(0.66f * round.y, 1.3f - 0.1f * round.x, -0.2f - 0.56f * round.x);
+        return Vec3(0.62f * round.y, 1.22f - 0.03f * round.x, -0.26f - 0.54f * round.x);
     };
     Parts tiara{Metal(Piping(band, 0.04f, 20))};
     for (int i = 0; i < kArches; ++i) {

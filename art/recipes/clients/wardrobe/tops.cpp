@@ -18,8 +18,13 @@ constexpr Hex kNavy = 0x3C56A8;
 /// The height of an edge: a bodice's for each turn from the front, a shirt's for each distance from the middle.
 using Neckline = float (*)(float);
 
-Parts Bound(Parts top) {
+Parts WithSleeves(Parts top) {
     for (Part& part : top) part.mesh = BoundToFigure(part.mesh);
+    return top;
+}
+
+Parts Sleeveless(Parts top) {
+    for (Part& part : top) part.mesh = BoundToSpine(part.mesh);
     return top;
 }
 
@@ -71,7 +76,7 @@ Mesh Buttons(float from, float to, int count) {
 /// Puffed at the wrist.
 Mesh LongSleeve(Bone upperArm) {
     const auto radius = [](float t) { return Spline(std::vector{0.25f, 0.27f, 0.29f, 0.29f, 0.15f}, t); };
-    Mesh sleeve = Tube({kElbowJoint, kWristJoint}, radius, 10, 12).Add(Ball(kElbowJoint, Vec3(0.265f), 12));
+    Mesh sleeve = Tube({kElbowJoint, kWristJoint}, radius, 10, 12);
     for (Vertex& vertex : sleeve.vertices) Bind(vertex, upperArm + 1, upperArm + 1, 0);
     return sleeve;
 }
@@ -90,7 +95,7 @@ Parts Corset() {
             },
             0.018f, 10));
     }
-    return Bound({Cloth(Bodice(sweetheart)), Metal(gold)});
+    return Sleeveless({Cloth(Bodice(sweetheart)), Metal(gold)});
 }
 
 Parts Camisole() {
@@ -107,13 +112,13 @@ Parts Camisole() {
         },
         0.04f, 14);
     lace.Add(Piping(edge, 0.035f)).Add(BothSides(strap)).Add(Buttons(-3.1f, -3.9f, 3));
-    return Bound({Cloth(Bodice(straight)), Trim(lace)});
+    return Sleeveless({Cloth(Bodice(straight)), Trim(lace)});
 }
 
 Parts Tee() {
     const Mesh trim =
         NeckBand(0.05f).Add(ShortCuffs()).Add(Pinned(Pillow(HeartOutline, 0.36f, 0.07f), {0, -2.9f}, 0.07f));
-    return Bound({Cloth(Shirt(CrewNeck, kEase, kShortSleeve)), Trim(trim)});
+    return WithSleeves({Cloth(Shirt(CrewNeck, kEase, kShortSleeve)), Trim(trim)});
 }
 
 Parts SailorTop() {
@@ -127,11 +132,11 @@ Parts SailorTop() {
     Part trim = Trim(BothSides(collar).Add(ShortCuffs()), kNavy);
     trim.mesh.Add(Trim(BothSides(Piping([&](float t) { return flap(0.75f, t); }, 0.02f, 12))).mesh);
     trim.mesh.Add(Trim(Pinned(Bow(0.46f), {0, -2.66f}, 0.16f), kCherry).mesh);
-    return Bound({Cloth(Shirt(vee, kEase, kShortSleeve)), trim});
+    return WithSleeves({Cloth(Shirt(vee, kEase, kShortSleeve)), trim});
 }
 
 Parts Sweater() {
-    Mesh knit = BoundToFigure(Shirt(CrewNeck, 0.05f, kElbowJoint.y - 0.1f));
+    Mesh knit = BoundToFigure(Shirt(CrewNeck, 0.05f, kTuckedIn));
     knit.Add(LongSleeve(kLeftArm).Move(Scaled({-1, 1, 1}))).Add(LongSleeve(kRightArm));
     return {Cloth(knit), Trim(BoundToFigure(NeckBand(0.08f)))};
 }

@@ -146,7 +146,8 @@ private:
     /// Outfits may share a garment. A top is kept whole, as its sleeves turn with her arms.
     Parts Wear(const Garment& garment, bool isBottom) {
         if (!garments.contains(garment.node)) {
-            const Parts& parts = garments[garment.node] = Lit(garment.make(), {head});
+            Parts& parts = garments[garment.node] = Lit(garment.make(), {head});
+            if (!isBottom) LightArms(parts[0].mesh);
             model.Add(garment.node, isBottom ? FrontOf(parts) : parts, {}, "Hips");
         }
         return garments[garment.node];
