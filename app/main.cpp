@@ -12,6 +12,7 @@
 #include "engine/host/main_loop.h"
 #include "engine/host/quiet_terminal.h"
 #include "engine/host/window.h"
+#include "ui/debug/debug_menu.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void Play(const game::Options& options) {
         .seed = std::random_device()(),
         .onCannotSave = [](const std::string& reason) { Say("progress is not being saved: " + reason); },
     });
+    if (options.debugMenu) game::DebugMenu::Allow();
     window.Attach();
     Quietly(options, engine::AudioDevice::OpenSpeakers);
     world.Start();

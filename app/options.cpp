@@ -82,6 +82,8 @@ void Declare(CLI::App& parser, Options& options) {
         "  none     none is ever ready\n"
         "  offline  there is no connection",
         [&options](const std::string& text) { options.sdk.ads = ParseAdsMode(text); });
+    parser.add_flag("--debug-menu", options.debugMenu,
+                    "Switch on the debug menu, behind an unseen button at the top. It can wipe the save");
     parser.add_flag("--verbose", options.verbose, "Print the log as well");
     parser.set_version_flag("--version", fmt::format("Glow Kitchen {}", GLOW_VERSION), "Print the version and exit");
 }

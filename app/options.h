@@ -19,6 +19,7 @@ struct Options {
     bool fullScreen = false;
     std::string dataFolder;  ///< Empty when the player has no home.
     sdk::LocalSdkDef sdk;
+    bool debugMenu = false;
     bool verbose = false;
     std::string answer;  ///< To --help or --version: print it instead of playing.
 };

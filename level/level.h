@@ -101,6 +101,8 @@ public:
     // The container (level_container.cpp).
     engine::Vec3 ContainerPlace() const { return ingredientContainerPosition->transform().Position(); }
     void GoToContainer();
+    /// From the table straight to the full container.
+    void DebugSkipLevel();
 
     // The client (level_client.cpp).
     /// Puts the player's avatar in the place of the present client.

@@ -161,6 +161,14 @@ void Level::FillContainerComplete() {
     StartCrowd();
 }
 
+void Level::DebugSkipLevel() {
+    UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::None);
+    FillContainerComplete();
+    const ColorStyles::IngredientTextures* result = currentIngredientGroupSetting().resultTexture();
+    SaveMakeUp(containerName, result ? result->diffuse : bowl->ResultColor(), result && result->glitter);
+    if (!LevelAssets::CurrentFunnel().ApplyMakeUpOnGameOver) MoveContainerToFace(kTravelTime);
+}
+
 void Level::SaveMakeUp(const std::string& cName, const engine::Color& makeUpCol, bool useGlitter) const {
     using Data = PlayerData;
     const Data::UserMadeMakeUp product{cName, makeUpCol, useGlitter, Data::SelectedLevelIdx()};

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/base/event.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace sdk {
 
@@ -15,6 +20,8 @@ public:
     virtual bool Show(std::string_view placement) = 0;
     /// Whether there was one to hide.
     virtual bool Hide() = 0;
+    /// What a NativeCampaignPlayer shows.
+    virtual std::shared_ptr<engine::Texture> Picture() const = 0;
 
     /// The view should appear.
     engine::Event<> onWillShow;

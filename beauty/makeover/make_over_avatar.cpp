@@ -20,6 +20,7 @@
 #include "ui/framework/canvas_controller.h"
 #include "ui/screens/main/ui_main.h"
 #include "ui/screens/photo/ui_photo_filter.h"
+#include "ui/screens/rate_us/ui_rate_us.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,7 @@ void MakeOverController::FinishAvatarMakeover(const engine::RenderTexture& pictu
     CameraPositionController::SetCameraPosition(CameraPositions::Start, 0, true);
     ShowLevelsClient(true);
     if (onAvatarMakeoverCompleted) onAvatarMakeoverCompleted();
+    UI_RateUs::TryShow();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/gui/button.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/canvas_group.h"
+#include "engine/gui/input_field.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/content_fitter.h"
 #include "engine/gui/layout/grid_layout.h"
@@ -19,7 +20,7 @@ namespace engine {
 void AddGuiTypes(TypeRegistry& types) {
     types.Add<RectTransform, Canvas, CanvasGroup, ClipMask>();
     types.Add<Picture, RawPicture, Label, SpriteList>();
-    types.Add<Button, Toggle, ScrollView>();
+    types.Add<Button, Toggle, InputField, ScrollView>();
     types.Add<RowLayout, ColumnLayout, GridLayout, ContentFitter, IgnoreLayout>();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/service.h"
 #include "engine/device/input.h"
+#include "engine/device/keyboard.h"
 #include "engine/device/screen.h"
 #include "engine/host/x11_errors.h"
 #include "engine/render/device.h"
@@ -86,6 +87,23 @@ void SetIcon(SDL_Window* window, const Image& icon) {
     SDL_FreeSurface(surface);
 }
 
+void PressKey(const SDL_KeyboardEvent& event) {
+    Keyboard& keyboard = Service<Keyboard>();
+    if (event.keysym.sym == SDLK_BACKSPACE) keyboard.Press(Key::Backspace);
+    if (event.repeat) return;
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE: return Service<InputQueue>().PressBack();
+        case SDLK_SPACE: return keyboard.Press(Key::Space);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return keyboard.Press(Key::Enter);
+    }
+}
+
+void FollowTextFocus() {
+    const bool wantsText = static_cast<bool>(Service<Keyboard>().focus);
+    if (wantsText != static_cast<bool>(SDL_IsTextInputActive())) wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
 }  // namespace
 
 Window::Window(const WindowSettings& settings) : settings(settings), graphics(Prepare(settings)) {
@@ -109,6 +127,7 @@ void Window::Show() {
 }
 
 void Window::HandleEvents() {
+    FollowTextFocus();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
@@ -134,9 +153,8 @@ void Window::Handle(const SDL_Event& event) {
             }
             break;
         }
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) input.PressBack();
-            break;
+        case SDL_KEYDOWN: PressKey(event.key); break;
+        case SDL_TEXTINPUT: Service<Keyboard>().Type(event.text.text); break;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/render/texture.h"
 #include "sdk/sdk.h"
 
 namespace sdk {
@@ -23,6 +25,10 @@ bool LocalNativeCampaign::Hide() {
     if (!std::exchange(isShown, false)) return false;
     onWillHide.Raise();
     return true;
+}
+
+std::shared_ptr<engine::Texture> LocalNativeCampaign::Picture() const {
+    return engine::resources::Load<engine::Texture>("menus/campaign");
 }
 
 }  // namespace sdk

@@ -9,6 +9,7 @@ class LocalNativeCampaign : public NativeCampaign {
 public:
     bool Show(std::string_view placement) override;
     bool Hide() override;
+    std::shared_ptr<engine::Texture> Picture() const override;
 
 private:
     bool isShown = false;

@@ -30,7 +30,7 @@ bool LevelHasEnded() {
 
 bool UseASkill(Player& player) {
     for (const auto skill :
-         {UseScreens, UseBlender, UseKnife, AddInSteps, UseFlame, UseGrater, MakePeelMask, DoMakeover, WorkAtTable}) {
+         {RunErrands, UseScreens, UseBlender, UseKnife, AddInSteps, UseFlame, UseGrater, MakePeelMask, DoMakeover, WorkAtTable}) {
         if (skill(player)) return true;
     }
     return false;
@@ -40,8 +40,9 @@ void PlayOneLevel(Player& player, const Options& options) {
     const int levelsBefore = player.observer.LevelsDone();
     const float monkeyStart = player.random.Range(0, kLatestMonkeyStart);
     bool isMonkeyDue = options.monkeyFrames > 0;
-    player.habits.clear();
+    int attempts = -1;
     while (player.observer.LevelsDone() == levelsBefore) {
+        if (std::exchange(attempts, player.observer.Attempts()) != player.observer.Attempts()) player.habits.clear();
         if (isMonkeyDue && (player.observer.SecondsInLevel() > monkeyStart || LevelHasEnded())) {
             isMonkeyDue = false;
             Monkey(player, options.monkeyFrames);

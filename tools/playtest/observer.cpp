@@ -44,7 +44,7 @@ std::string Milestone() {
     return fmt::format("{}", fmt::join(words, "-"));
 }
 
-Data ListOf(const std::set<std::string>& names) {
+Data ListOf(const auto& names) {
     return Data::List({names.begin(), names.end()});
 }
 
@@ -85,6 +85,7 @@ double Observer::SecondsInLevel() const {
 
 void Observer::AddTo(Data& summary) const {
     summary.Set("screens", ListOf(screens));
+    summary.Set("ingredients", ListOf(game::PlayerData::GetUnlockedIngredients()));
     summary.Set("bowlActions", ListOf(bowlActions));
     summary.Set("gameSeconds", Seconds(RealNow()));
 }
@@ -92,18 +93,25 @@ void Observer::AddTo(Data& summary) const {
 void Observer::FollowLevel() {
     const engine::Ref<Level> level = GameManager::CurrentLevel();
     if (!level) return;
-    if (attempt && attempt->totalIndex != game::PlayerData::TotalLevelIdx()) {
-        attempt->line.Set("gameSeconds", Seconds(SecondsInLevel()));
-        if (takesCensus) attempt->line.Set("census", Census());
-        fmt::print("{}\n", attempt->line.ToJson());
-        std::fflush(stdout);
-        ++levelsDone;
+    const bool isSpecial = level->isUnlockIngredientLevel;
+    const bool hasAdvanced = attempt && attempt->totalIndex != game::PlayerData::TotalLevelIdx();
+    if (attempt && (hasAdvanced || attempt->isSpecial != isSpecial)) {
+        // A special level has a line of its own but is not counted, and the level that it put off starts afresh.
+        if (hasAdvanced || attempt->isSpecial) {
+            attempt->line.Set("gameSeconds", Seconds(SecondsInLevel()));
+            if (takesCensus) attempt->line.Set("census", Census());
+            fmt::print("{}\n", attempt->line.ToJson());
+            std::fflush(stdout);
+        }
+        if (hasAdvanced) ++levelsDone;
         attempt.reset();
         shotNames.clear();
         Forgive();
     }
     if (!attempt) {
-        attempt = {game::PlayerData::TotalLevelIdx(), RealNow(), Data::Record()};
+        ++attempts;
+        attempt = {game::PlayerData::TotalLevelIdx(), isSpecial, RealNow(), Data::Record()};
+        if (isSpecial) attempt->line.Set("special", true);
         attempt->line.Set("index", game::PlayerData::SelectedLevelIdx());
         attempt->line.Set("name", level->object().Name());
         attempt->line.Set("type", std::string(engine::EnumName(level->levelType)));

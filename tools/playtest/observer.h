@@ -29,6 +29,8 @@ public:
     void Shoot(const std::string& name);
 
     int LevelsDone() const { return levelsDone; }
+    /// How many levels it has seen begun, special ones included.
+    int Attempts() const { return attempts; }
     /// Since the present level was first seen; 0 before the first.
     double SecondsInLevel() const;
     void AddTo(engine::Data& summary) const;
@@ -36,6 +38,7 @@ public:
 private:
     struct Attempt {
         int totalIndex = 0;
+        bool isSpecial;  ///< The level of a new ingredient, played out of turn.
         double startTime = 0;
         engine::Data line;
     };
@@ -48,6 +51,7 @@ private:
     const bool takesCensus;
     std::optional<Attempt> attempt;
     int levelsDone = 0;
+    int attempts = 0;
     int shotCount = 0;
     std::set<std::string> shotNames;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/base/random.h"
@@ -24,11 +25,13 @@ struct Player {
     Observer& observer;
     engine::Random random;  ///< Its own, so that its choices do not shift the game's.
     std::map<std::string, int> habits;
+    std::set<std::string> errands;  ///< What it does once in a run, and has done.
 };
 
 // Each skill looks at the game, does one thing if there is something for it to do, and says whether there was.
 
 bool UseScreens(Player& player);
+bool RunErrands(Player& player);
 bool AddInSteps(Player& player);
 bool UseFlame(Player& player);
 bool UseGrater(Player& player);

@@ -10,7 +10,8 @@ void RewardedOffer::ReportImpression() const {
 
 void RewardedOffer::Take(engine::Ref<engine::Tracked> owner, engine::Action onReward, engine::Action onNoReward) const {
     GameManager::RVClicked(placement, awardType, awardName, addToLastMissionId);
-    sdk::Ads().ShowRewarded(placement, [offer = *this, owner, onReward, onNoReward](bool shouldReward) {
+    const std::string& shownAt = adPlacement.empty() ? placement : adPlacement;
+    sdk::Ads().ShowRewarded(shownAt, [offer = *this, owner, onReward, onNoReward](bool shouldReward) {
         if (!shouldReward) {
             if (owner && onNoReward) onNoReward();
             return;

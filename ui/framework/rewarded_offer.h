@@ -18,6 +18,7 @@ struct RewardedOffer {
     std::string awardName = {};
     int amount = 1;
     int addToLastMissionId = 0;
+    std::string adPlacement = {};  ///< Where the advertisement's differs from that of the reports.
 };
 
 }  // namespace game

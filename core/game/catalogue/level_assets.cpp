@@ -14,9 +14,14 @@
 #include "level/stations/grating/grating_controller.h"
 #include "level/stations/melting/melt_controller.h"
 #include "sdk/sdk.h"
+#include "ui/debug/debug_menu.h"
 
 namespace game {
 namespace {
+
+struct DebugChoice {
+    int funnel = 0;
+};
 
 int FunnelIndexOf(const std::string& abTest) {
     if (abTest == "true") return 1;
@@ -84,7 +89,9 @@ void LevelAssets::OnValueChanged() {
 }
 
 const LevelAssets::LevelFunnelData* LevelAssets::CurrentLevelFunnelData() const {
-    return funnelDataList.empty() ? nullptr : &GetFunnel(FunnelIndexOf(sdk::Remote().GetString("abTest")));
+    if (funnelDataList.empty()) return nullptr;
+    if (DebugMenu::IsActiveInScene()) return &GetFunnel(debugFunnel() % static_cast<int>(funnelDataList.size()));
+    return &GetFunnel(FunnelIndexOf(sdk::Remote().GetString("abTest")));
 }
 
 const LevelAssets::LevelFunnelData& LevelAssets::GetFunnel(int idx) const {
@@ -105,6 +112,14 @@ LevelFunnel& LevelAssets::CurrentFunnel() {
 
 int LevelAssets::funnelCount() {
     return static_cast<int>(Instance().funnelDataList.size());
+}
+
+int LevelAssets::debugFunnel() {
+    return engine::Service<DebugChoice>().funnel;
+}
+
+void LevelAssets::SetDebugFunnel(int idx) {
+    engine::Service<DebugChoice>().funnel = idx;
 }
 
 engine::Ref<Level> LevelAssets::GetLevel(int aLevelIndex) {

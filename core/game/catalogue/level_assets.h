@@ -40,13 +40,17 @@ public:
     /// Lists the level folders, and builds every funnel's level list.
     void OnValueChanged() override;
 
-    /// Chosen by the remote value "abTest" on every call, as that may change. Null when there are no variants.
+    /// Chosen on every call, as the choice may change: by the debug menu if that is active, else by the remote value
+    /// "abTest". Null when there are no variants.
     const LevelFunnelData* CurrentLevelFunnelData() const;
     /// An index outside the list gives the first.
     const LevelFunnelData& GetFunnel(int idx) const;
     /// The funnel in force, for its flags and factors. Throws when there is none.
     static LevelFunnel& CurrentFunnel();
     static int funnelCount();
+    /// The debug menu's choice, for the rest of the run.
+    static int debugFunnel();
+    static void SetDebugFunnel(int idx);
     static bool useFasterFlow() { return CurrentFunnel().fasterFlow; }
 
     // In the funnel in force.

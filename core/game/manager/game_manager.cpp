@@ -18,8 +18,10 @@
 #include "level/level.h"
 #include "sdk/sdk.h"
 #include "ui/framework/canvas_controller.h"
+#include "ui/screens/sales/ui_missions.h"
 #include "ui/screens/settings/plain_popups.h"
 #include "ui/screens/settings/ui_settings.h"
+#include "ui/screens/unlocks/ui_unlocked_ingredients.h"
 
 namespace game {
 namespace {
@@ -88,7 +90,7 @@ void GameManager::OnStart() {
 
 void GameManager::OnFrame() {
     if (!engine::platform::IsAndroid() || !engine::input::BackWasPressed() || sdk::Ads().HandleBackKey()) return;
-    if (!CloseFirstShown<UI_Settings, UI_Pause>()) engine::platform::Quit();
+    if (!CloseFirstShown<UI_Settings, UI_UnlockedIngredients, UI_Pause, UI_Missions>()) engine::platform::Quit();
 }
 
 Level& GameManager::RunningLevel() const {

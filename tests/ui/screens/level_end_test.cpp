@@ -71,6 +71,7 @@ TEST_F(LevelEndTest, WheneverThePlayerLeavesEverythingIsPaidOnceAndTheCountFalls
             SCOPED_TRACE(testing::Message() << "doubles " << doubles << " after " << patience);
             const auto [followers, likes, coins] = Earnings();
             const int played = PlayerData::TotalLevelIdx();
+            PlayerData::SetPlayerExperince(0);  // No rank-up comes between.
             Win();
             RunFor(patience);
             Click(doubles ? "GameOver/Double" : "GameOver/NoThanks");

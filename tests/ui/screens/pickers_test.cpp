@@ -112,6 +112,7 @@ TEST_F(PickersTest, ABonusLevelBecomesTheChosenKindAndStartsWithTheChosenIngredi
     for (const auto& [kind, type] :
          {std::pair("FaceMask", Face), {"EyeShadow", Eyes}, {"Blush", Cheeks}, {"Lipstick", Lips}}) {
         SCOPED_TRACE(kind);
+        PlayerData::SetPlayerExperince(0);  // No rank-up comes between.
         Click("Main/Bonus/Start");
         EXPECT_TRUE(IsShown("Kinds/Lipstick/Chosen"));
         Click(std::string("Kinds/") + kind);

@@ -1,10 +1,9 @@
 #include "ui/screens/main/igredient_icon_element.h"
 
-#include "core/game/catalogue/mesh_assets.h"
 #include "engine/assets/describe.h"
 #include "engine/gui/picture.h"
-#include "level/ingredient/ingredient.h"
 #include "level/level.h"
+#include "ui/framework/screen_helpers.h"
 
 namespace game {
 
@@ -14,9 +13,7 @@ void IgredientIconElement::Describe(engine::Schema<IgredientIconElement>& schema
 }
 
 void IgredientIconElement::Setup(std::string_view ingredientName) {
-    if (const MeshAssets::IngredientData* data = MeshAssets::GetIngredientData(ingredientName)) {
-        image->SetSprite(data->template_->ingredientIcon);
-    }
+    image->SetSprite(IngredientIcon(ingredientName));
 }
 
 void IngredientIcons::Show(const Level& level, const IgredientIconElement& iconTemplate) {

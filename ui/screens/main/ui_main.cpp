@@ -72,12 +72,19 @@ void UI_Main::Describe(engine::Schema<UI_Main>& schema) {
     schema.Field("percent", &UI_Main::percent);
     schema.Field("avatarImage", &UI_Main::avatarImage);
     schema.Field("MoreAppsBtn", &UI_Main::MoreAppsBtn);
+    schema.Field("salesBtn", &UI_Main::salesBtn);
+    schema.Field("collectionBtn", &UI_Main::collectionBtn);
+    schema.Field("collectNotifyIcon", &UI_Main::collectNotifyIcon);
     schema.Operation("ClickedStartLevel", &UI_Main::ClickedStartLevel);
     schema.Operation("StartSponsorLevel", &UI_Main::StartSponsorLevel);
     schema.Operation("SkipSponsor", &UI_Main::SkipSponsor);
     schema.Operation("ClickedSettings", &UI_Main::ClickedSettings);
     schema.Operation("ClickedAvatarSelect", &UI_Main::ClickedAvatarSelect);
     schema.Operation("MoreAppsClicked", &UI_Main::MoreAppsClicked);
+    schema.Operation("ClickedLevelSelect", &UI_Main::ClickedLevelSelect);
+    schema.Operation("ClickedStartBonusLevel", &UI_Main::ClickedStartBonusLevel);
+    schema.Operation("ClickedUnlockedIngredients", &UI_Main::ClickedUnlockedIngredients);
+    schema.Operation("ClickedSales", &UI_Main::ClickedSales);
 }
 
 void UI_Main::OnCreated() {
@@ -106,7 +113,10 @@ void UI_Main::OnElementShown() {
     object().GetComponent<engine::CanvasGroup>()->SetAlpha(1);
     ResumeAnimations();
     avatarImage->SetSprite(PlayerData::avatarIconSprite());
-    if (MoreAppsBtn) MoreAppsBtn->SetActive(PlayerData::TotalLevelIdx() > 0);
+    for (const auto& button : {salesBtn, collectionBtn, MoreAppsBtn}) {
+        if (button) button->SetActive(PlayerData::TotalLevelIdx() > 0);
+    }
+    collectNotifyIcon->SetActive(false);
     if (level) {
         SetUpClientInfo();
         availableIngredientIcons.Show(*level, *availableIngredientTemplate);
@@ -120,14 +130,20 @@ void UI_Main::ResumeAnimations() {
     for (const engine::Ref<engine::Animator>& animator : allAnims) animator->SetEnabled(true);
 }
 
+void UI_Main::PauseAnimations() {
+    for (const engine::Ref<engine::Animator>& animator : allAnims) animator->SetEnabled(animator == anim);
+}
+
 void UI_Main::CheckForPopups() {
     const Level& level = *GameManager::CurrentLevel();
-    if (level.isUnlockIngredientLevel) return;
+    if (level.isUnlockIngredientLevel || hasOverlayOpen()) return;
 
     const bool needsAdvertisement =
         isBonusLevel || isSponsorLevel ||
         (level.levelType == LevelType::ApplyMakeUp && LevelAssets::CurrentFunnel().ApplyMakeUPRVLevel);
-    if (HasEarnedNextRank()) {
+    if (HasPendingUnlock()) {
+        CheckUnlock();
+    } else if (HasEarnedNextRank()) {
         TraceDecision("RankUp");
         StayUnseen();
         LevelUp();
@@ -141,12 +157,13 @@ void UI_Main::CheckForPopups() {
 }
 
 void UI_Main::LevelUp() {
-    Close([] {
+    Close([this] {
         // What it costs is the requirement of the rank that is left behind.
         PlayerData::SetPlayerExperince(PlayerData::PlayerExperince() -
                                        MeshAssets::Instance().GetPlayerRank().requiredXP);
         PlayerData::SetPlayerRankIdx(PlayerData::PlayerRankIdx() + 1);
         CanvasController::Instance()->Open(Overlays::RankUp);
+        PauseAnimations();
     });
 }
 

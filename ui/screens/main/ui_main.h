@@ -25,10 +25,20 @@ public:
     void ClickedSettings();
     void ClickedAvatarSelect();
     void MoreAppsClicked();
+    void ClickedLevelSelect();
+    /// The level list again, but as a start, which keeps the loaded level from being skipped.
+    void ClickedStartBonusLevel();
+    void ClickedUnlockedIngredients();
+    void ClickedSales();
 
     void SetUpClientInfo();
     /// Acts on the first thing that is due before the loaded level.
     void CheckForPopups();
+    /// While one of these screens is up, nothing else that is due is begun.
+    bool hasOverlayOpen() const;
+    /// Presents the selected level's new ingredient, once.
+    void CheckUnlock();
+    void CheckForCollectableSales() const;
     void LevelUp();
     void StartLevelRVTracking();
     void ResumeAnimations();
@@ -38,9 +48,13 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnElementShown() override;
+    void OnLateFrame() override { CheckForCollectableSales(); }
 
     /// For a showing that ends as it begins, and would only flicker.
     void StayUnseen();
+    /// All but its own, which it needs in order to close.
+    void PauseAnimations();
+    static bool HasPendingUnlock();
     void CloseAndStartLevel();
     void ShowUnlockProgress();
     engine::Routine AnimateUnlockFill(float target);
@@ -95,6 +109,9 @@ private:
 
     engine::Ref<engine::Picture> avatarImage;
     engine::Ref<engine::Object> MoreAppsBtn;
+    engine::Ref<engine::Object> salesBtn;
+    engine::Ref<engine::Object> collectionBtn;
+    engine::Ref<engine::Object> collectNotifyIcon;
 
     IngredientIcons availableIngredientIcons;
     std::vector<engine::Ref<engine::Animator>> allAnims;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Button;
+class Label;
+class Picture;
+}  // namespace engine
+
+namespace game {
+
+class UI_LevelElementBase : public engine::Component {
+public:
+    virtual void Setup(int levelIdx, engine::Action onClicked) = 0;
+};
+
+/// A level's button: its number, its client, and how far the player has come.
+class UI_LevelElement : public UI_LevelElementBase {
+public:
+    static void Describe(engine::Schema<UI_LevelElement>& schema);
+
+    void Setup(int levelIdx, engine::Action onClicked) override;
+
+private:
+    engine::Ref<engine::Label> btnText;
+    engine::Ref<engine::Button> btn;
+    engine::Ref<engine::Picture> clientImage;
+    engine::Ref<engine::Object> selectedLook;
+    engine::Ref<engine::Object> playedLook;
+};
+
+}  // namespace game

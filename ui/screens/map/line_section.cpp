@@ -1,0 +1,53 @@
+#include "ui/screens/map/line_section.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+
+constexpr float kHalfTurn = std::numbers::pi_v<float>;
+constexpr int kCurveSegments = 20;
+
+}  // namespace
+
+LineSection::LineSection(Vec2 startPoint, float sidewaysDist, float radius, int direction)
+    : startPoint(startPoint),
+      curveLength(radius * kHalfTurn),
+      radius(radius),
+      sidewaysDist(sidewaysDist),
+      direction(direction) {
+    const Vec2 out(direction, 0);
+    const Vec2 rise(0, radius);
+    startMidPoint = startPoint + out * sidewaysDist;
+    circleCenter = startMidPoint + rise;
+    midPoint = circleCenter + out * radius;
+    oppositeMidPoint = startPoint + rise - out * (sidewaysDist + radius);
+    endMidPoint = circleCenter + rise;
+    endPoint = startPoint + rise + rise;
+    for (int i = kCurveSegments; i >= 0; --i) curve.push_back(PointOnTurn(static_cast<float>(i) / kCurveSegments));
+}
+
+Vec2 LineSection::PointOnTurn(float share) const {
+    const float angle = share * kHalfTurn;
+    return circleCenter + Vec2(static_cast<float>(direction) * std::sin(angle), -std::cos(angle)) * radius;
+}
+
+Vec2 LineSection::GetNormalizedPosition(float n) const {
+    const float distance = n * totalLength();
+    const float intoTurn = distance - sidewaysDist;
+    if (intoTurn < 0) return engine::Lerp(startPoint, startMidPoint, engine::InverseLerp(0, sidewaysDist, distance));
+    if (intoTurn < curveLength) return PointOnTurn(intoTurn / curveLength);
+    return engine::Lerp(endMidPoint, endPoint, engine::InverseLerp(0, sidewaysDist, intoTurn - curveLength));
+}
+
+std::vector<Vec2> LineSection::GetLinePoints() const {
+    std::vector<Vec2> points{endPoint};
+    points.insert(points.end(), curve.begin(), curve.end());
+    points.push_back(startPoint);
+    return points;
+}
+
+}  // namespace game
