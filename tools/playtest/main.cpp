@@ -29,8 +29,8 @@ bool LevelHasEnded() {
 }
 
 bool UseASkill(Player& player) {
-    for (const auto skill :
-         {RunErrands, UseScreens, UseBlender, UseKnife, AddInSteps, UseFlame, UseGrater, MakePeelMask, DoMakeover, WorkAtTable}) {
+    for (const auto skill : {RunErrands, UseScreens, UseBlender, UseKnife, AddInSteps, UseFlame, UseGrater,
+                             MakePeelMask, DoMakeover, WorkAtTable}) {
         if (skill(player)) return true;
     }
     return false;

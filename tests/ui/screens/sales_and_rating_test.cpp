@@ -14,8 +14,8 @@
 
 using namespace engine;
 using namespace game;
-using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::SizeIs;
 using sdk::AdsMode;
+using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::SizeIs;
 
 static void PassMinutes(double minutes) {
     wall_clock::Simulate(wall_clock::Now() + TimeSpan::FromSeconds(minutes * 60));

@@ -9,8 +9,8 @@
 
 using namespace engine;
 using namespace game;
-using testing::AnyOf, testing::Contains, testing::ElementsAre, testing::SizeIs;
 using sdk::AdsMode;
+using testing::AnyOf, testing::Contains, testing::ElementsAre, testing::SizeIs;
 
 /// The second level unlocks the kiwi, which has a special level. Honey unlocks at the third, and milk at none.
 struct UnlocksTest : ScreenTest {

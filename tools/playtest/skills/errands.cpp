@@ -18,8 +18,7 @@ constexpr int kFirstLevelWithErrands = 3;  ///< Until then it only wants to play
 constexpr int kMostGrantsAskedFor = 2;
 
 /// Takes a look, and then presses one of the screen's buttons that suit. False when there is none.
-bool Press(Player& player, Object& screen, const std::string& deed,
-           const std::function<bool(const Button&)>& suits) {
+bool Press(Player& player, Object& screen, const std::string& deed, const std::function<bool(const Button&)>& suits) {
     Buttons buttons = sight::Buttons(screen);
     std::erase_if(buttons, [&suits](const Ref<Button>& button) { return !suits(*button); });
     if (buttons.empty()) return false;
