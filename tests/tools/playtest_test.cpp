@@ -87,3 +87,12 @@ TEST(PlaytestTest, ItStallsWhereAPersonWouldAndSaysSo) {
 TEST(PlaytestTest, AKillAtAnyMomentLeavesTheOldOrTheNewProgress) {
     KillAndContinue(6, 1);
 }
+
+TEST(PlaytestTest, ItPassesThroughEveryScreenBetweenTheLevels) {
+    Process playtest = StartPlaytest({"--levels", "20"});
+    ASSERT_EQ(playtest.Wait(kLongestPlaytest), 0) << playtest.Errors();
+    for (const std::string seen : {"special", "ProgressMap", "UnlockIngredient", "LuckMinigame", "UnlockedIngredients",
+                                   "Missions", "LevelSelect", "RateUs"}) {
+        EXPECT_NE(playtest.Output().find('"' + seen + '"'), std::string::npos) << seen;
+    }
+}
