@@ -19,11 +19,11 @@ void PeelMaskClient::Describe(engine::Schema<PeelMaskClient>& schema) {
     schema.Operation("BeSick", &PeelMaskClient::BeSick);
 }
 
-// She gets a copy, and only now: other levels neither pay for the extra coat nor inherit her pimples.
+// She gets a copy, so that no other client inherits her pimples.
 void PeelMaskClient::ShowPimples(bool show) {
     if (!std::exchange(wearsPimpleMaterial, true)) {
-        pimpleMaterial = pimpleMaterial->Clone();
-        face->AddMaterial(pimpleMaterial);
+        face->SetMaterial(pimpleMaterial);
+        pimpleMaterial = face->OwnMaterial();
     }
     pimpleMaterial->SetFloat("_ApplyMakeup", show ? 1 : 0);
 }

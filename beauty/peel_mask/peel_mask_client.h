@@ -22,7 +22,7 @@ public:
     /// For her animations.
     void BeSick();
 
-    std::shared_ptr<engine::Material> pimpleMaterial;  ///< Laid over her face; "_ApplyMakeup" is 1 while they show.
+    std::shared_ptr<engine::Material> pimpleMaterial;  ///< For her face; "_ApplyMakeup" is 1 while they show.
     std::shared_ptr<engine::Texture> endScreenshot;
     std::shared_ptr<engine::Texture> endScreenshotRevenge;
     engine::Ref<engine::Object> headBone;

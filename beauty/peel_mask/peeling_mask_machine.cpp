@@ -107,6 +107,7 @@ void PeelingMaskController::PickUpIngredient() {
     mainUI().HideTutorials();
     ingredientPickedUp = true;
     ingredientWantedPosition = MachineSpace().ToLocal(ingredient->transform().Position());
+    ingredient->transform().SetLocalScale(Vec3(1));  // A pop that is cut short would leave it at that size.
     FeedbackManager::Scale(ingredient->object(), kPickUpPopTime, 1);
     Tick();
 }

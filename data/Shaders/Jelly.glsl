@@ -54,7 +54,7 @@ void main() {
     color = mix(color, tint * 0.75 + 0.25, 0.6 * vMarks.y * (1.0 - depth));
 
     float traces = inclusions.b * vMarks.y * _DrawnOut;
-    color = mix(color * debris * debris, vec3(0.75, 0.48, 0.2), traces);
+    color = mix(color * debris * debris, vec3(1.0, 0.86, 0.55), traces);
     float alpha = max(max(mix(0.8, 0.97, depth), 1.4 - debris.r), traces);
 
     // A window's reflection, which slides over it as it bends.

@@ -14,7 +14,7 @@
 namespace art::clients {
 namespace {
 
-constexpr float kCell = 0.036f;
+constexpr float kCell = 0.041f;
 constexpr float kBevel = 0.085f;
 constexpr float kGapToSkin = 0.008f;
 constexpr float kHoverDepth = -1.25f;  ///< Where the flat mask is held in front of the face before it wraps.
@@ -198,7 +198,7 @@ void PaintInclusions(Vec2 uv, Vec4& pixel) {
     const Vec2 bubble = FromSpeck(uv, 90, 5, 0.016f, 1);
     const float ring = Bell(Length(bubble) - 0.9f, 0.25f);
     const float gleam = Bell(bubble, {-0.35f, 0.35f}, Vec2(0.3f)) + 0.5f * ring * Clamp01(bubble.x - bubble.y);
-    const float drawnOut = SmoothStep(0.75f, 1, Pimples(uv * 2.0f + kMapCorner).w);
+    const float drawnOut = Pimples(uv * 2.0f + kMapCorner).z;
     pixel = {Clamp01(gleam), ring * Clamp01(0.6f + bubble.y - bubble.x), drawnOut, 1};
 }
 

@@ -13,7 +13,7 @@ constexpr int kPhotoSize = 400;
 constexpr int kDelight = 3;
 constexpr int kDismay = 4;
 
-/// As data/Shaders/Pimples draws them.
+/// As data/Shaders/FaceSpotty draws them.
 void AddPimples(Fragment& fragment) {
     const Vec4 pimples = Pimples(FacePoint(fragment.at.uv));
     fragment.albedo *= Lerp(Vec3(1), Vec3(1, 0.3f, 0.3f), pimples.w);

@@ -44,7 +44,7 @@ Mesh Line(const std::vector<Vec3>& path, float radius) {
 }
 
 Parts Body() {
-    Mesh shell = Sculpt(BodySolid, {-4.2f, -0.3f, -0.6f}, {4.2f, 6.9f, 4}, 0.11f, 3600);
+    Mesh shell = Sculpt(BodySolid, {-4.2f, -0.3f, -0.6f}, {4.2f, 6.9f, 4}, 0.11f, 2800);
     Mesh muzzle = Ball({0.42f, 0, 0}, {0.62f, 0.48f, 0.3f}, 14).Move(OnBody(0, 3.05f));
     Mesh paw = Ball({3.3f, 1.05f, -0.35f}, {0.85f, 0.6f, 0.95f}, 16);
     Mesh whiskers = Line({{0, 0, -0.03f}, {0.4f, 0.1f, -0.08f}, {0.85f, 0.1f, 0}}, 0.05f);
@@ -76,7 +76,11 @@ Parts HappyEyes() {
 
 Parts Hopper() {
     const Profile glass{{1.3f, 0.2f}, {1.85f, 0.8f}, {1.95f, 1.8f}, {2.05f, 2.4f}};
-    return Parts{Glass(Lathe(glass, 32)), Glazed(Ring(2.05f, 0.16f, 32).Move(At({0, 2.4f, 0})), kPink)}.Move(
+    const Mesh wall = Lathe(glass, 32);
+    // Its inside shows too, or the rim would seem to float.
+    const Mesh walls = Mesh(wall).Flip().Add(wall.Moved(Scaled({0.95f, 1, 0.95f}))).Add(wall);
+    const Mesh strut = Tube({{1.4f, 0.2f, 0}, {1.85f, 0.9f, 0}, {2, 1.8f, 0}, {2.05f, 2.4f, 0}}, 0.13f);
+    return Parts{Glass(walls, 0x98D8FC), Glazed(Mirrored(strut), kPink), Glazed(Ring(2.05f, 0.16f, 32).Move(At({0, 2.4f, 0})), kPink)}.Move(
         At(kHopper));
 }
 
@@ -91,16 +95,25 @@ Mesh Juice() {
 }
 
 /// A wall round the mask's outline, and an island in each of its holes.
-float MouldSolid(Vec3 point) {
+float MouldOutline(Vec3 point) {
     const Vec3 p = point - kMaskOrigin;
     const Vec2 onMask = Vec2(p.x, p.z) / kMaskScale;
     const float wall = std::abs(jelly::RimDistance(onMask) * kMaskScale - 0.2f) - 0.2f;
-    const float outline = std::min(wall, jelly::HoleDistance(onMask) * kMaskScale);
-    return SmoothMax(outline, std::abs(p.y) - 0.3f, 0.3f);
+    return std::min(wall, jelly::HoleDistance(onMask) * kMaskScale);
 }
 
-Mesh MouldMesh(float cell, int triangles) {
-    return Sculpt(MouldSolid, kMaskOrigin + Vec3(-3.8f, -0.45f, -4.6f), kMaskOrigin + Vec3(3.8f, 0.45f, 3.2f), cell,
+float MouldSolid(Vec3 point) {
+    return SmoothMax(MouldOutline(point), std::abs(point.y - kTrayTop) - 0.3f, 0.3f);
+}
+
+/// The same with steep roofs, from which sprinkles slide into the jelly.
+float RoofedMouldSolid(Vec3 point) {
+    const float height = std::abs(point.y - kTrayTop);
+    return 0.7f * (MouldOutline(point) + 0.8f * height - 0.15f);
+}
+
+Mesh MouldMesh(const Solid& solid, float cell, int triangles) {
+    return Sculpt(solid, kMaskOrigin + Vec3(-3.9f, -1.4f, -4.7f), kMaskOrigin + Vec3(3.9f, 1.4f, 3.3f), cell,
                   triangles);
 }
 
@@ -119,7 +132,7 @@ Parts Tray() {
     const Profile lip{{0.1f, 0}, {0.22f, 0.4f}, {0.15f, 0.95f}, {-0.05f, 1.05f}, {-0.25f, 0.95f}, {-0.3f, 0.7f}};
     const Vec3 foot(kTrayCenter.x, 0, kTrayCenter.z);
     return Parts{Glazed(Frame({kTrayHalfSize.x, kTrayHalfSize.z}, 1.5f, CutCorners(lip, 1), 8).Move(At(foot)), kFur)}
-        .Add(Glazed(MouldMesh(0.06f, 4200), kBlush))
+        .Add(Glazed(MouldMesh(MouldSolid, 0.07f, 2600), kBlush))
         .Add(Glazed(MouldFace(), 0xE8608C));
 }
 
@@ -158,13 +171,13 @@ Model Machine() {
     // These come and go, or are too flat for light at their vertices.
     model.Add("HappyEyes", HappyEyes(), {0, 3.85f, 0}, "Cat");
     model.Add("Juice", {Tintable(Juice(), kPink, 1)}, kHopper + Vec3(0, 0.3f, 0), "Cat");
-    model.Add("Stream", {Tintable(Rod(kNozzle, {0, kTrayTop, kNozzle.z}, 0.2f, 0.27f, 12), kPink, 1)}, kNozzle);
+    model.Add("Stream", {Tintable(Rod(kNozzle, {0, kTrayTop + 0.1f, kNozzle.z - 0.5f}, 0.22f, 0.34f, 12), kPink, 1)}, kNozzle);
     model.Add("PopItHoles", PopItHoles());
     model.Add("Bed", {Matte(Slab(kTrayHalfSize - Vec3(0.1f, 0, 0.1f), 1.4f, 0.05f).Move(At(kTrayCenter)), kCream)});
     const Parts casters = Tray().Add(body);
     model.Add("BedShadow", {BakeShadow(casters, {kTrayCenter + Vec3(0, 0.42f, 0), {4.5f, 0, 0}, {0, 0, 3.7f}, 10})});
     model.Add("Shadow", {BakeShadow(casters, {{0.6f, 0.06f, -1}, {7.5f, 0, 0}, {0, 0, 8}, 5, 0.8f})});
-    model.Add("MouldCollider", {Matte(MouldMesh(0.12f, 500), kCream)});
+    model.Add("MouldCollider", {Matte(MouldMesh(RoofedMouldSolid, 0.12f, 600), kCream)});
     return model;
 }
 

@@ -44,6 +44,12 @@ Part Glow() {
     return {disc.Move(At(kMirrorCenter)), {Shader::Unlit}};
 }
 
+/// A small daisy, which has few triangles, made large.
+Parts Bloom(float radius, Hex color) {
+    constexpr float kSmall = 0.25f;
+    return Daisy(kSmall, color).Move(Scaled(radius / kSmall));
+}
+
 Parts Garland() {
     const auto onRim = [](float degrees, float lift) {
         return At(kMirrorCenter + Vec3(Direction(degrees) * kMirrorRadius, -lift));
@@ -53,13 +59,13 @@ Parts Garland() {
         for (int i = 0; i < 6; ++i) {
             const float side = i < 3 ? -1 : 1;
             const Mat4 fanned = TurnZ(middle + (side < 0 ? 180 : 0) + 32 * (i % 3 - 1));
-            const Mesh leaf = LeafBlade(0.75f, 0.2f, 0.05f).Move(fanned * TurnY(180) * TurnX(90) * Scaled(2.6f));
+            const Mesh leaf = LeafBlade(0.75f, 0.2f, 0.05f, 6).Move(fanned * TurnY(180) * TurnX(90) * Scaled(2.6f));
             garland.Add(
                 Matte(leaf.Moved(onRim(middle + 3 * side, 0.3f + 0.08f * (i % 3))), i % 2 == 0 ? kLeaf : 0x7CD890));
         }
-        garland.Add(Daisy(0.8f, kPink).Move(onRim(middle, 0.8f)))
-            .Add(Daisy(0.5f).Move(onRim(middle + 11, 0.7f)))
-            .Add(Daisy(0.45f, kLilac).Move(onRim(middle - 11, 0.7f)));
+        garland.Add(Bloom(0.8f, kPink).Move(onRim(middle, 0.8f)))
+            .Add(Bloom(0.5f, kCream).Move(onRim(middle + 11, 0.7f)))
+            .Add(Bloom(0.45f, kLilac).Move(onRim(middle - 11, 0.7f)));
     }
     return garland;
 }
@@ -68,7 +74,7 @@ Parts Towels() {
     Parts towels;
     for (const auto& [place, color] :
          {std::pair(Vec2(-0.55f, 0.52f), kBlush), {{0.55f, 0.52f}, kLilac}, {{0, 1.42f}, kCream}}) {
-        const Mesh roll = Drum(0.54f, -0.6f, 0.6f, 0.15f, 18).Add(Ring(0.32f, 0.09f, 16, 5).Move(At({0, 0.58f, 0})));
+        const Mesh roll = Drum(0.54f, -0.6f, 0.6f, 0.15f, 14).Add(Ring(0.32f, 0.09f, 12, 4).Move(At({0, 0.58f, 0})));
         towels.Add(Matte(Mesh(roll).Add(Ball({0, 0.58f, 0}, Vec3(0.13f), 8)).Move(At({place, 0}) * Upright()), color));
     }
     return towels;

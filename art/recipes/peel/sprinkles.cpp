@@ -28,17 +28,17 @@ Parts Heart() {
 }
 
 Parts Star() {
-    return {Glazed(Pillow(StarOutline, 1.15f, 0.42f, 30), 0xFFD23C)};
+    return {Glazed(Pillow(StarOutline, 1.15f, 0.42f, 20), 0xFFD23C)};
 }
 
 Parts Blossom() {
-    return Daisy(kRadius, 0xFFFFFF).Move(Scaled(Vec3(1.1f, 1.1f, 2) / kRadius));
+    return {Glazed(Pillow(ScallopOutline(5, 0.5f), 1.1f, 0.35f, 20), 0x8CD4FF), Glazed(Ball({0, 0, -0.3f}, {0.36f, 0.36f, 0.25f}, 6), kLemon)};
 }
 
 Parts Pearls() {
     constexpr Hex kColors[] = {kSky, kPink, kLemon};
     Parts pearls;
-    for (int i = 0; i < 3; ++i) pearls.Add(Glazed(Ball({Direction(120 * i) * 0.58f, 0}, Vec3(0.46f), 10), kColors[i]));
+    for (int i = 0; i < 3; ++i) pearls.Add(Glazed(Ball({Direction(120 * i) * 0.58f, 0}, Vec3(0.46f), 8), kColors[i]));
     return pearls;
 }
 

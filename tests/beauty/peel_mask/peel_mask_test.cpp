@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+
+#include "beauty/peel_mask/followers/follow_targets.h"
+#include "beauty/peel_mask/peel_mask_client.h"
+#include "beauty/peel_mask/peel_mask_ingredient.h"
+#include "beauty/peel_mask/peeling_mask_controller.h"
+#include "core/game/catalogue/level_assets.h"
+#include "core/game/catalogue/mesh_assets.h"
+#include "core/game/manager/game_manager.h"
+#include "engine/device/screen.h"
+#include "engine/gui/raw_picture.h"
+#include "engine/render/material.h"
+#include "level/level.h"
+#include "tests/support/listening.h"
+#include "tests/ui/screens/screen_test.h"
+#include "ui/framework/widgets/next_btn_controller.h"
+
+using namespace engine;
+using namespace game;
+using namespace testing;
+using sdk::AdsMode;
+using PeelState = PeelingMaskController::PeelState;
+
+struct PeelMaskTest : ScreenTest {
+    static constexpr std::string_view kPlain = R"({"levelType": "PeelingMask"})";
+    static constexpr std::string_view kRevenge = R"({"levelType": "PeelingMask", "isRevengeLevel": true})";
+    static constexpr std::string_view kVip = R"({"levelType": "PeelingMask", "vipClient": true})";
+    static constexpr std::string_view kIngredients = "PeelMaskSelect/Ingredients/Choices";
+    static constexpr std::string_view kSprinkles = "PeelMaskSelect/Sprinkles/Choices";
+
+    static PeelingMaskController& Mode() { return *GameManager::CurrentLevel()->peelingMaskController; }
+    static Object& InScene(std::string_view name) { return *Mode().object().FindDescendant(name); }
+    static PeelMaskClient& Client() { return *Mode().Influencer()->GetComponent<PeelMaskClient>(); }
+    static bool HasPimples() { return Client().pimpleMaterial->GetFloat("_ApplyMakeup") == 1; }
+    static Vec2 OnScreen(Vec2 viewport) { return viewport * Vec2(screen::Size()); }
+
+    static std::vector<std::string> Hints() {
+        std::vector<std::string> names;
+        for (const auto& hint : ShownIn("PeelMaskSelect/Hints")) names.push_back(hint->Name());
+        return names;
+    }
+
+    void StartLevel(std::string_view level = kPlain, bool withSprinkles = false) {
+        StartGame({level, kRegular});
+        LevelAssets::CurrentFunnel().popItFidgetPeelmasks = withSprinkles;
+        Click(level == kRevenge ? "Main/Revenge/Free" : "Main/PlainStart");
+        RunFor(1);
+    }
+
+    /// In viewport units, leaving the finger down.
+    void Drag(Vec2 from, Vec2 way, int frames = 40) {
+        Press(OnScreen(from));
+        for (int i = 1; i <= frames; ++i) MoveTo(OnScreen(from + way * (static_cast<float>(i) / frames)));
+    }
+
+    void Swipe(Vec2 from, Vec2 way) {
+        Drag(from, way);
+        Release();
+    }
+
+    void FillMould() {
+        Click(*ShownIn(kIngredients).at(0));
+        EXPECT_THAT(Hints(), ElementsAre("Grind"));
+        Swipe({0.5f, 0.25f}, {0, 0.6f});
+        ASSERT_TRUE(RunUntil([] { return Mode().state == PeelState::Extract; }));
+        EXPECT_THAT(Hints(), ElementsAre("Fill"));
+        Tap(OnScreen({0.6f, 0.55f}));
+        ASSERT_TRUE(RunUntil([] { return Mode().maskFilled; }));
+        EXPECT_THAT(Hints(), ElementsAre("Peel"));
+    }
+
+    void PeelOut() {
+        Swipe({0.5f, 0.6f}, {0, -0.3f});
+        ASSERT_TRUE(RunUntil([] { return Mode().state == PeelState::Align && !Mode().waitForTutorial; }));
+        EXPECT_THAT(Hints(), ElementsAre("Align"));
+    }
+
+    void PutOn() {
+        Swipe({0.5f, 0.25f}, {0, 0.4f});
+        ASSERT_TRUE(RunUntil([] { return Mode().state == PeelState::PeelOffFace && !Mode().waitForTutorial; }));
+        EXPECT_THAT(Hints(), ElementsAre("PeelOff"));
+    }
+};
+
+struct PeelMaskEndingTest : PeelMaskTest, WithParamInterface<bool> {};
+
+TEST_P(PeelMaskEndingTest, TheMaskTakesPimplesAwayOrInRevengeBringsThem) {
+    const bool isRevenge = GetParam();
+    StartLevel(isRevenge ? kRevenge : kPlain);
+    Tap(OnScreen({0.5f, 0.7f}));  // There is nothing to pick up yet.
+    FillMould();
+    EXPECT_EQ(Mode().ingredient->object().Name(), isRevenge ? "Chilli" : "Strawberry");
+    EXPECT_EQ(InScene("StrayBrows").IsActiveInTree(), !isRevenge);
+    PeelOut();
+    EXPECT_EQ(HasPimples(), !isRevenge);
+    PutOn();
+    EXPECT_EQ(HasPimples(), isRevenge);
+
+    Drag({0.5f, 0.8f}, {0, -0.47f});
+    ASSERT_EQ(Mode().state, PeelState::Complete);
+    Release();
+    RunFor(isRevenge ? 4.2f : 1.2f);
+    EXPECT_FALSE(NextBtnController::instance()->GetActivity());
+    RunFor(0.8f);
+    Click("Screens/Next/Button");
+    EXPECT_TRUE(GameState::didWinLevel());
+    EXPECT_FALSE(GameState::isPlaying());
+    EXPECT_FALSE(NextBtnController::instance()->GetActivity());
+
+    RunFor(3);
+    EXPECT_EQ(Find("GameOver/Regular/Photo").GetComponent<RawPicture>()->GetTexture(),
+              isRevenge ? Client().endScreenshotRevenge : Client().endScreenshot);
+    Click("GameOver/NoThanks");
+    EXPECT_EQ(PlayerData::PeelingMaskLevelCompleted(), 1);
+}
+INSTANTIATE_TEST_SUITE_P(, PeelMaskEndingTest, Bool());
+
+TEST_F(PeelMaskTest, APeelFollowsTheFingerBothWaysAndFallsSilentWithIt) {
+    StartLevel();
+    FillMould();
+    Drag({0.5f, 0.6f}, {0, -0.2f});
+    EXPECT_NEAR(Mode().peel, 0.26f, 0.005f);
+    EXPECT_THAT(PlayingSounds(), Contains("Scoop"));
+    Release();
+    Step();
+    EXPECT_THAT(PlayingSounds(), Not(Contains("Scoop")));
+
+    Swipe({0.5f, 0.3f}, {0, 0.5f});
+    EXPECT_EQ(Mode().peel, 0);
+    EXPECT_EQ(Mode().state, PeelState::Peel);
+}
+
+TEST_F(PeelMaskTest, TheCarriedMaskStaysInItsRectangleAndSnapsOnlyOnTheFace) {
+    StartLevel();
+    FillMould();
+    PeelOut();
+    Swipe({0.9f, 0.5f}, {-0.8f, -0.2f});
+    EXPECT_TRUE(IsNear(Vec2(Mode().alignMask->transform().Position()), {-49.91f, 16.77f}));
+    Swipe({0.5f, 0.1f}, {0, 0.7f});
+    EXPECT_TRUE(IsNear(Vec2(Mode().alignMask->transform().Position()), {-49.91f, 26.33f}));
+    Swipe({0.1f, 0.5f}, {0.8f, 0});  // Past her, 1.7 too high.
+    EXPECT_TRUE(IsNear(Vec2(Mode().alignMask->transform().Position()), {-42.42f, 26.33f}));
+    EXPECT_FALSE(Mode().waitForTutorial);
+
+    Swipe({0.8f, 0.5f}, {-0.28f, -0.07f});
+    EXPECT_TRUE(IsNear(Mode().alignMask->transform().Position(), Mode().maskSnapPosition->transform().Position()));
+}
+
+TEST_F(PeelMaskTest, SprinklesStayOnTheMaskFromTheMouldToTheFace) {
+    StartLevel(kPlain, true);
+    Click(*ShownIn(kSprinkles).at(0));
+    Drag({0.5f, 0.5f}, {0, 0.08f}, 200);
+    ASSERT_TRUE(RunUntil([] { return Mode().state == PeelState::Passive; }));
+    Release();
+    EXPECT_THAT(Mode().object().GetComponentsInChildren<PeelMaskSprinkle>().size() -
+                    Mode().sprinkleFollowTargetsFace->object().GetComponentsInChildren<PeelMaskSprinkle>().size(),
+                AnyOf(41, 42));
+    ASSERT_TRUE(RunUntil([] { return IsShown(kIngredients); }));
+    RunFor(1);
+
+    const auto stray = Instantiate(*MeshAssets::Instance().peelMaskSprinkles[0], {3, 1, 0}, {}, Mode().object());
+    stray->FindNearestAttachment();
+    EXPECT_FALSE(stray->followTarget);
+
+    FillMould();
+    const auto inMould = Mode().sprinkleFollowTargets->object().GetComponentsInChildren<PeelMaskSprinkle>();
+    const auto copies = Mode().sprinkleFollowTargetsFace->object().GetComponentsInChildren<PeelMaskSprinkle>();
+    ASSERT_THAT(inMould, SizeIs(Ge(30)));
+    ASSERT_THAT(copies, SizeIs(inMould.size()));
+
+    PeelOut();
+    for (const auto& sprinkle : inMould) EXPECT_GT(sprinkle->transform().Position().y, 3);
+    const Vec3 face = Mode().maskSnapPosition->transform().Position();
+    Swipe({0.5f, 0.25f}, {0, 0.3f});
+    ASSERT_TRUE(Mode().waitForTutorial);
+    for (int frame = 0; frame < 60; ++frame, Step()) {
+        for (const auto& sprinkle : copies) ASSERT_LT(Distance(sprinkle->transform().Position(), face), 4) << frame;
+    }
+}
+
+TEST_F(PeelMaskTest, ARewardedIngredientNeedsAConnectionAndAWatchedVideo) {
+    StartLevel();
+    const auto honey = ShownIn(kIngredients).back();
+    for (const AdsMode mode : {AdsMode::Offline, AdsMode::Decline, AdsMode::Reward}) {
+        ASSERT_TRUE(IsShown(kIngredients));
+        ASSERT_FALSE(Mode().ingredient);
+        LevelAssets::CurrentFunnel().peelMaskIsRV = mode == AdsMode::Reward;
+        sdk::LocalAds().SetMode(mode);
+        Step();
+        Click(*honey);
+    }
+    EXPECT_FALSE(IsShown(kIngredients));
+    EXPECT_EQ(Mode().ingredient->object().Name(), "Honey");
+    EXPECT_THAT(Reports("rvImpression"), ElementsAre(HasSubstr("choose_ingredient")));
+    // On a level that is itself rewarded, it is not added to the last mission.
+    EXPECT_THAT(Reports("rvClicked"),
+                ElementsAre(HasSubstr(R"("lastMissionID":1)"), HasSubstr(R"("lastMissionID":0)")));
+    EXPECT_THAT(Reports("rvWatched"), ElementsAre(HasSubstr("Honey")));
+}
+
+TEST_F(PeelMaskTest, EachCardOffersTheStartThatItsFunnelFlagAsksFor) {
+    const struct {
+        bool peelMaskIsRV;
+        bool revengePeelIsRv;
+        std::string_view start;
+        std::string_view placement;
+    } cases[] = {
+        {false, true, "Main/PlainStart", ""},
+        {true, false, "Main/OptionalStart/Start", "start_peelingMaskLevel"},
+        {true, false, "Main/Revenge/Free", ""},
+        {false, true, "Main/Revenge/Rewarded/Start", "start_peelingMaskLevel"},
+        {false, false, "Main/Vip/Start", "start_vipClientLevel"},
+    };
+    StartGame({kPlain, kPlain, kRevenge, kRevenge, kVip});
+    for (int index = 0; const auto& [peelMaskIsRV, revengePeelIsRv, start, placement] : cases) {
+        SCOPED_TRACE(start);
+        LevelAssets::CurrentFunnel().peelMaskIsRV = peelMaskIsRV;
+        LevelAssets::CurrentFunnel().revengePeelIsRv = revengePeelIsRv;
+        PlayerData::SetSelectedLevelIdx(index++);
+        GameManager::Instance()->LoadLevel();
+        CanvasController::Instance()->CloseAllPopups();
+        CanvasController::Instance()->CloseAllPanels();
+        CanvasController::Instance()->Open(Panels::Main);
+        Settle();
+
+        const std::size_t watched = Reports("rvWatched").size();
+        Click(start);
+        ASSERT_TRUE(RunUntil([] { return IsShown(kIngredients); }));
+        Settle();
+        ASSERT_THAT(Reports("rvWatched"), SizeIs(watched + !placement.empty()));
+        if (!placement.empty()) {
+            EXPECT_THAT(Reports("rvWatched").back(), HasSubstr(placement));
+        }
+    }
+}
+
+TEST_F(PeelMaskTest, TheContentKeepsToWhatTheControllerCountsOn) {
+    StartLevel();
+    const MeshAssets& assets = MeshAssets::Instance();
+    for (const auto& list : {assets.peelMaskIngredients, assets.peelMaskRevengeIngredients, assets.peelMaskSprinkles}) {
+        EXPECT_TRUE(std::ranges::any_of(list, [](const auto& entry) { return !entry->isRV; }));
+    }
+    EXPECT_EQ(Mode().sprinkleFollowTargets->followTargets.size(),
+              Mode().sprinkleFollowTargetsFace->followTargets.size());
+
+    auto triggers = GameManager::CurrentLevel()->object().GetComponentsInChildren<Collider>();
+    std::erase_if(triggers, [](const auto& collider) { return !collider->isTrigger; });
+    EXPECT_THAT(triggers, ElementsAre(Mode().grindTrigger->GetComponent<Collider>()));
+
+    for (const auto& level : LevelAssets::Instance().levels) {
+        if (level->levelType != LevelType::PeelingMask || level->object().Name().starts_with("Test")) continue;
+        SCOPED_TRACE(level->object().Name());
+        const auto client = assets.influencers.at(level->jellyMaskClientIDX)->GetComponent<PeelMaskClient>();
+        EXPECT_TRUE(client->endScreenshot && client->endScreenshotRevenge);
+        EXPECT_TRUE(level->clientRequestInfo.clientAvatarPeelMaskAfter);
+        EXPECT_EQ(level->clientRequestInfo.bullyAvatar != nullptr, level->isRevengeLevel);
+    }
+}
