@@ -29,7 +29,7 @@ constexpr float kSwingAngle = 24;  ///< Degrees.
 constexpr float kSwingStretch = 0.14f;
 constexpr float kFlapStep = 0.04f;
 
-constexpr float kLagReach = 0.5f;   ///< How far the rim trails the middle at full drag.
+constexpr float kLagReach = 0.5f;  ///< How far the rim trails the middle at full drag.
 constexpr float kLagTwist = 0.7f;  ///< How far the trailing side lifts.
 constexpr float kLagRipple = 0.02f;
 constexpr float kWaveNumber = 6.5f;

@@ -80,8 +80,9 @@ Parts Hopper() {
     // Its inside shows too, or the rim would seem to float.
     const Mesh walls = Mesh(wall).Flip().Add(wall.Moved(Scaled({0.95f, 1, 0.95f}))).Add(wall);
     const Mesh strut = Tube({{1.4f, 0.2f, 0}, {1.85f, 0.9f, 0}, {2, 1.8f, 0}, {2.05f, 2.4f, 0}}, 0.13f);
-    return Parts{Glass(walls, 0x98D8FC), Glazed(Mirrored(strut), kPink), Glazed(Ring(2.05f, 0.16f, 32).Move(At({0, 2.4f, 0})), kPink)}.Move(
-        At(kHopper));
+    return Parts{Glass(walls, 0x98D8FC), Glazed(Mirrored(strut), kPink),
+                 Glazed(Ring(2.05f, 0.16f, 32).Move(At({0, 2.4f, 0})), kPink)}
+        .Move(At(kHopper));
 }
 
 Parts Blades() {
@@ -171,7 +172,8 @@ Model Machine() {
     // These come and go, or are too flat for light at their vertices.
     model.Add("HappyEyes", HappyEyes(), {0, 3.85f, 0}, "Cat");
     model.Add("Juice", {Tintable(Juice(), kPink, 1)}, kHopper + Vec3(0, 0.3f, 0), "Cat");
-    model.Add("Stream", {Tintable(Rod(kNozzle, {0, kTrayTop + 0.1f, kNozzle.z - 0.5f}, 0.22f, 0.34f, 12), kPink, 1)}, kNozzle);
+    model.Add("Stream", {Tintable(Rod(kNozzle, {0, kTrayTop + 0.1f, kNozzle.z - 0.5f}, 0.22f, 0.34f, 12), kPink, 1)},
+              kNozzle);
     model.Add("PopItHoles", PopItHoles());
     model.Add("Bed", {Matte(Slab(kTrayHalfSize - Vec3(0.1f, 0, 0.1f), 1.4f, 0.05f).Move(At(kTrayCenter)), kCream)});
     const Parts casters = Tray().Add(body);

@@ -49,8 +49,10 @@ Ingredient Toadstool() {
         spots.Add(
             Ball({}, Vec3(0.1f, 0.1f, 0.03f) * Lerp(0.8f, 1.3f, Hash(i)), 10).Move(OnSurface(at.position, at.normal)));
     }
-    return {
-        Parts{Glazed(shade, 0xA048E8), Glazed(spots, 0xD8F868), Matte(Lathe(stem, 20), kCream)}.Move(At({0, 0.12f, -0.35f}) * TurnX(32)), {}, 16};
+    return {Parts{Glazed(shade, 0xA048E8), Glazed(spots, 0xD8F868), Matte(Lathe(stem, 20), kCream)}.Move(
+                At({0, 0.12f, -0.35f}) * TurnX(32)),
+            {},
+            16};
 }
 
 Ingredient Fish() {

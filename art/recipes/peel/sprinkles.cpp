@@ -32,7 +32,8 @@ Parts Star() {
 }
 
 Parts Blossom() {
-    return {Glazed(Pillow(ScallopOutline(5, 0.5f), 1.1f, 0.35f, 20), 0x8CD4FF), Glazed(Ball({0, 0, -0.3f}, {0.36f, 0.36f, 0.25f}, 6), kLemon)};
+    return {Glazed(Pillow(ScallopOutline(5, 0.5f), 1.1f, 0.35f, 20), 0x8CD4FF),
+            Glazed(Ball({0, 0, -0.3f}, {0.36f, 0.36f, 0.25f}, 6), kLemon)};
 }
 
 Parts Pearls() {
