@@ -4,11 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/counted.h"
 #include "engine/base/ref.h"
 
 namespace engine {
 
 using Action = std::function<void()>;
+
+/// What the subscriptions of all events are counted as.
+struct AnySubscription;
 
 /// Calls its listeners in the order they subscribed. A subscription ends with its owner.
 template <class... Args>
@@ -50,7 +54,7 @@ public:
     }
 
 private:
-    struct Subscription {
+    struct Subscription : Counted<AnySubscription> {
         Subscription(Tracked* owner, bool isOwned, Listener listener)
             : owner(owner), isOwned(isOwned), listener(std::move(listener)) {}
 

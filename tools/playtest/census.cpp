@@ -2,7 +2,7 @@
 
 #include <malloc.h>
 
-#include "engine/base/ref.h"
+#include "engine/base/event.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -17,6 +17,7 @@ engine::Data Census() {
     counts.Set("materials", engine::Counted<engine::Material>::LiveCount());
     counts.Set("textures", engine::Counted<engine::Texture>::LiveCount());
     counts.Set("meshes", engine::Counted<engine::Mesh>::LiveCount());
+    counts.Set("subscriptions", engine::Counted<engine::AnySubscription>::LiveCount());
     return counts;
 }
 
