@@ -3,8 +3,8 @@
 #include "engine/assets/describe.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
-#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "level/client/client_face.h"
 
 namespace game {
 
@@ -21,10 +21,7 @@ void PeelMaskClient::Describe(engine::Schema<PeelMaskClient>& schema) {
 
 // She gets a copy, so that no other client inherits her pimples.
 void PeelMaskClient::ShowPimples(bool show) {
-    if (!std::exchange(wearsPimpleMaterial, true)) {
-        face->SetMaterial(pimpleMaterial);
-        pimpleMaterial = face->OwnMaterial();
-    }
+    if (!std::exchange(wearsPimpleMaterial, true)) pimpleMaterial = face->Wear(pimpleMaterial);
     pimpleMaterial->SetFloat("_ApplyMakeup", show ? 1 : 0);
 }
 

@@ -7,11 +7,12 @@
 namespace engine {
 class Material;
 class ParticleSystem;
-class Renderer;
 class Texture;
 }  // namespace engine
 
 namespace game {
+
+class ClientFace;
 
 /// What a client needs for a peel-mask level.
 class PeelMaskClient : public engine::Component {
@@ -30,7 +31,7 @@ public:
 private:
     void OnFieldsChanged() override;
 
-    engine::Ref<engine::Renderer> face;
+    engine::Ref<ClientFace> face;
     engine::Ref<engine::ParticleSystem> sickParticles;  ///< Optional.
     float nausea = 0;                                   ///< How green she is, 0..1. For her animations.
     bool wearsPimpleMaterial = false;

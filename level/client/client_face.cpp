@@ -35,7 +35,14 @@ void ClientFace::Describe(engine::Schema<ClientFace>& schema) {
     schema.Field("gaze", &ClientFace::gaze);
 }
 
-void ClientFace::OnCreated() {
+const std::shared_ptr<engine::Material>& ClientFace::Wear(std::shared_ptr<engine::Material> material) {
+    RememberOwnLook();
+    head->SetMaterial(std::move(material));
+    return head->OwnMaterial();
+}
+
+void ClientFace::RememberOwnLook() {
+    if (iris) return;
     iris = head->SharedMaterial()->GetTexture(kIris);
     browColor = head->SharedMaterial()->GetColor(kBrowColor);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Material;
 class SkinnedMeshRenderer;
 class Texture;
 }  // namespace engine
@@ -18,8 +19,12 @@ class ClientFace final : public engine::Component {
 public:
     static void Describe(engine::Schema<ClientFace>& schema);
 
+    /// Gives the head a copy of `material`, also before she has first been shown.
+    const std::shared_ptr<engine::Material>& Wear(std::shared_ptr<engine::Material> material);
+
 private:
-    void OnCreated() override;
+    void OnCreated() override { RememberOwnLook(); }
+    void RememberOwnLook();
     void OnLateFrame() override;
 
     engine::Ref<engine::SkinnedMeshRenderer> head;

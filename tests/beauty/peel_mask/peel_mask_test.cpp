@@ -31,7 +31,10 @@ struct PeelMaskTest : ScreenTest {
     static PeelingMaskController& Mode() { return *GameManager::CurrentLevel()->peelingMaskController; }
     static Object& InScene(std::string_view name) { return *Mode().object().FindDescendant(name); }
     static PeelMaskClient& Client() { return *Mode().Influencer()->GetComponent<PeelMaskClient>(); }
-    static bool HasPimples() { return Client().pimpleMaterial->GetFloat("_ApplyMakeup") == 1; }
+    static bool HasPimples() {
+        EXPECT_TRUE(Client().pimpleMaterial->GetTexture("_IrisTex")) << "her eyes are blank";
+        return Client().pimpleMaterial->GetFloat("_ApplyMakeup") == 1;
+    }
     static Vec2 OnScreen(Vec2 viewport) { return viewport * Vec2(screen::Size()); }
 
     static std::vector<std::string> Hints() {
