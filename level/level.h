@@ -19,6 +19,7 @@ namespace game {
 
 class BlenderController;
 class CrushController;
+class CustomerServiceController;
 class GratingController;
 class Ingredient;
 class IngredientBowl;
@@ -28,6 +29,7 @@ class MakeupApplication;
 class MeltController;
 class PeelingMaskController;
 class PlayerControllerCutting;
+class ShoppingControlller;
 
 /// The root of a level: its recipe and client, and the flow that takes the player from the first ingredient to the
 /// finished look. One is played at a time, so its state and events are static. Each job has a source file of its own.
@@ -154,6 +156,8 @@ public:
     // The one that suits `levelType` is made with the level.
     engine::Ref<PeelingMaskController> peelingMaskController;
     engine::Ref<MakeOverController> makeOverController;
+    engine::Ref<ShoppingControlller> shoppingController;
+    engine::Ref<CustomerServiceController> customerServiceController;
 
     // The play so far.
     int currentIngredientSetupIdx = 0;  ///< The first setup of the current group.

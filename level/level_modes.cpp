@@ -1,11 +1,14 @@
 // The kinds of level that are run by a controller of their own instead of the mixing table.
 
+#include "beauty/customer_service/customer_service_controller.h"
 #include "beauty/makeover/make_over_controller.h"
 #include "beauty/peel_mask/peeling_mask_controller.h"
+#include "beauty/shopping/shopping_controlller.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/manager/game_manager.h"
 #include "engine/assets/describe.h"
 #include "level/level.h"
+#include "ui/framework/canvas_controller.h"
 
 namespace game {
 namespace {
@@ -36,6 +39,9 @@ void Level::ValidateControllers() {
     ValidateController(levelType == LevelType::MakeOver, makeOverController, {}, object());
     ValidateController(levelType == LevelType::PeelingMask, peelingMaskController, assets.peelingMaskController,
                        object());
+    ValidateController(levelType == LevelType::Shopping, shoppingController, assets.shoppingControlller, object());
+    ValidateController(levelType == LevelType::CustomerService, customerServiceController,
+                       assets.customerServiceController, object());
 }
 
 void Level::StartController() {
@@ -44,6 +50,9 @@ void Level::StartController() {
     } else if (levelType == LevelType::PeelingMask) {
         peelingMaskController->StartPeelMask();
         GameManager::Instance()->PeelingMaskLevelStarted();
+    } else if (levelType == LevelType::CustomerService) {
+        CanvasController::Instance()->Open(Panels::CustomerService);  // In place of the in-level panel.
+        customerServiceController->StartCustomerInteraction();
     }
 }
 

@@ -7,7 +7,9 @@
 #include "level/stations/grating/grating_controller.h"
 #include "level/stations/melting/melt_controller.h"
 
+#include "beauty/customer_service/customer_service_controller.h"
 #include "beauty/peel_mask/peeling_mask_controller.h"
+#include "beauty/shopping/shopping_controlller.h"
 #include "core/framework/utilities/list_extension.h"
 #include "engine/assets/describe.h"
 #include "engine/render/texture.h"
@@ -53,6 +55,8 @@ void Level::Describe(engine::Schema<Level>& schema) {
     schema.Field("meltController", &Level::meltController);
     schema.Field("crushController", &Level::crushController);
     schema.Field("peelingMaskController", &Level::peelingMaskController);
+    schema.Field("shoppingController", &Level::shoppingController);
+    schema.Field("customerServiceController", &Level::customerServiceController);
     schema.Field("face", &Level::face);
     schema.Field("makeupApplication", &Level::makeupApplication);
 

@@ -30,7 +30,7 @@ bool LevelHasEnded() {
 
 bool UseASkill(Player& player) {
     for (const auto skill : {RunErrands, UseScreens, UseBlender, UseKnife, AddInSteps, UseFlame, UseGrater,
-                             MakePeelMask, DoMakeover, WorkAtTable}) {
+                             MakePeelMask, DoMakeover, GoShopping, AnswerCustomers, WorkAtTable}) {
         if (skill(player)) return true;
     }
     return false;

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "beauty/customer_service/customer_service_controller.h"
 #include "beauty/peel_mask/peeling_mask_controller.h"
+#include "beauty/shopping/shopping_controlller.h"
 #include "core/game/manager/game_manager.h"
 #include "core/game/player/player_data.h"
 #include "engine/render/device.h"
@@ -41,6 +43,8 @@ std::string Milestone() {
                                     level->currentIngredientSetupGroupIdx, added));
     }
     if (level->peelingMaskController) words.emplace_back(engine::EnumName(level->peelingMaskController->state));
+    if (const auto shop = level->shoppingController) words.push_back(std::to_string(shop->shoppingIngredients.size()));
+    if (const auto desk = level->customerServiceController) words.push_back(std::to_string(desk->currentTicket));
     return fmt::format("{}", fmt::join(words, "-"));
 }
 

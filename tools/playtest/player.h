@@ -37,6 +37,8 @@ bool UseFlame(Player& player);
 bool UseGrater(Player& player);
 bool WorkAtTable(Player& player);
 bool DoMakeover(Player& player);
+bool GoShopping(Player& player);
+bool AnswerCustomers(Player& player);
 bool UseBlender(Player& player);
 bool UseKnife(Player& player);
 bool MakePeelMask(Player& player);

@@ -7,6 +7,8 @@
 #include "ui/screens/ingame/ui_ingame.h"
 #include "ui/screens/ingame/ui_progress_dots.h"
 #include "ui/screens/level_end/ui_game_over.h"
+#include "ui/screens/level_end/ui_game_over_customer_service.h"
+#include "ui/screens/level_end/ui_game_over_shopping.h"
 #include "ui/screens/main/sponsor_request_ui.h"
 #include "ui/screens/main/ui_main.h"
 #include "ui/screens/photo/filter_button.h"
@@ -25,6 +27,7 @@ void AddScreenTypes(engine::TypeRegistry& types) {
     types.Add<AvatarElement, UI_AvatarSelect>();
     types.Add<DragHint, UI_Ingame, UI_ProgressDotElement, UI_ProgressDots>();
     types.Add<UI_GameOver>();
+    types.Add<UI_GameOverCustomerService, UI_GameOverShopping>();
     types.Add<IgredientIconElement, SponsorRequestUI, UI_Main>();
     types.Add<FilterButton, UI_PhotoFilter>();
     types.Add<UI_BonusLevelSelect, UI_SelectContainer, UI_SelectIngredient>();

@@ -1,5 +1,6 @@
 #include "core/game/catalogue/catalogue_records.h"
 
+#include "beauty/shopping/shopping_ingredient.h"
 #include "engine/assets/describe.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -11,6 +12,16 @@ namespace game {
 void CatalogueRecords::IngredientData::Describe(engine::Schema<IngredientData>& schema) {
     schema.Field("template", &IngredientData::template_);
     schema.Field("materials", &IngredientData::materials);
+}
+
+void CatalogueRecords::ShoppingIngredientData::Describe(engine::Schema<ShoppingIngredientData>& schema) {
+    schema.Field("name", &ShoppingIngredientData::name);
+    schema.Field("template", &ShoppingIngredientData::template_);
+    schema.Field("ingredientIcon", &ShoppingIngredientData::ingredientIcon);
+}
+
+void CatalogueRecords::ShoppingIngredientPopup::Describe(engine::Schema<ShoppingIngredientPopup>& schema) {
+    schema.Field("shoppingIngredientName", &ShoppingIngredientPopup::shoppingIngredientName);
 }
 
 void CatalogueRecords::MakeUpContainerData::Describe(engine::Schema<MakeUpContainerData>& schema) {

@@ -18,6 +18,7 @@ namespace game {
 
 class Ingredient;
 class IngredientContainer;
+class ShoppingIngredient;
 
 enum class MakeOverStep { Hair, Clothes, Makeup, Jewlery };
 
@@ -33,6 +34,21 @@ struct CatalogueRecords {
         std::string name;  ///< Taken from the template.
         engine::Ref<Ingredient> template_;
         Materials materials;
+    };
+
+    struct ShoppingIngredientData {
+        static void Describe(engine::Schema<ShoppingIngredientData>& schema);
+
+        std::string name;
+        engine::Ref<ShoppingIngredient> template_;
+        std::shared_ptr<engine::Sprite> ingredientIcon;
+    };
+
+    /// Names a product of the shop.
+    struct ShoppingIngredientPopup {
+        static void Describe(engine::Schema<ShoppingIngredientPopup>& schema);
+
+        std::string shoppingIngredientName;
     };
 
     struct MakeUpContainerData {

@@ -1,6 +1,8 @@
 #include "core/game/catalogue/level_assets.h"
 
+#include "beauty/customer_service/customer_service_controller.h"
 #include "beauty/peel_mask/peeling_mask_controller.h"
+#include "beauty/shopping/shopping_controlller.h"
 #include "core/framework/utilities/list_extension.h"
 #include "core/game/catalogue/level_pieces.h"
 #include "core/game/catalogue/template_name.h"
@@ -69,6 +71,8 @@ void LevelAssets::Describe(engine::Schema<LevelAssets>& schema) {
     schema.Field("gratingController", &LevelAssets::gratingController);
     schema.Field("meltController", &LevelAssets::meltController);
     schema.Field("peelingMaskController", &LevelAssets::peelingMaskController);
+    schema.Field("shoppingControlller", &LevelAssets::shoppingControlller);
+    schema.Field("customerServiceController", &LevelAssets::customerServiceController);
     schema.Field("cutSplashFX", &LevelAssets::cutSplashFX);
     schema.Field("bowlRTSplashSolid", &LevelAssets::bowlRTSplashSolid);
     schema.Field("bowlRTSplashLiquid", &LevelAssets::bowlRTSplashLiquid);

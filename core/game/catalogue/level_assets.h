@@ -16,6 +16,7 @@ class Shader;
 namespace game {
 
 class BlenderController;
+class CustomerServiceController;
 class GameController;
 class GratingController;
 class LevelSegment;
@@ -23,6 +24,7 @@ class LevelSequence;
 class MeltController;
 class PeelingMaskController;
 class PlayerControllerCutting;
+class ShoppingControlller;
 
 /// Every level, the A/B variants that put them in order, and the templates that are made around a level.
 class LevelAssets : public SingletonAssetCustom<LevelAssets> {
@@ -87,6 +89,8 @@ public:
     engine::Ref<GratingController> gratingController;
     engine::Ref<MeltController> meltController;
     engine::Ref<PeelingMaskController> peelingMaskController;
+    engine::Ref<ShoppingControlller> shoppingControlller;
+    engine::Ref<CustomerServiceController> customerServiceController;
     engine::Ref<engine::Object> cutSplashFX;
 
     // Effects where an ingredient hits the bowl.

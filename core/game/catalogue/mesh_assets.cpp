@@ -28,6 +28,7 @@ void MeshAssets::Describe(engine::Schema<MeshAssets>& schema) {
     schema.Field("ingredients", &MeshAssets::ingredients);
     schema.Field("ingredientCompatability", &MeshAssets::ingredientCompatability);
     schema.Field("ingredientGroups", &MeshAssets::ingredientGroups);
+    schema.Field("shoppingIngredients", &MeshAssets::shoppingIngredients);
     schema.Field("bowls", &MeshAssets::bowls);
     schema.Field("containers", &MeshAssets::containers);
     schema.Field("contentFluidJar", &MeshAssets::contentFluidJar);

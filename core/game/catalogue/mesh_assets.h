@@ -42,6 +42,7 @@ public:
     /// All of them when none suits.
     static std::vector<MakeUpContainerData> GetCompatibleContainers(MakeupApplicationType mt);
     static const ApplyToolData* GetApplyTool(std::string_view applyToolName);
+    const std::vector<ShoppingIngredientData>& ShoppingIngredients() const { return shoppingIngredients; }
 
     // Clients and what they wear.
 
@@ -74,6 +75,8 @@ public:
 
     static std::vector<std::string> GetIngredientNames();
     static std::vector<std::string> ingredientGroupNames();
+    static std::vector<std::string> shoppingIngredientNames();     ///< Of the records.
+    static std::vector<std::string> GetShoppingIngredientNames();  ///< Of their templates.
     static std::vector<std::string> bowlNames();
     static std::vector<std::string> GetContainerNames();
     static std::vector<std::string> containerNames() { return GetContainerNames(); }
@@ -83,6 +86,7 @@ public:
     std::vector<IngredientData> ingredients;  ///< Ordered by name.
     std::vector<IngredientCompatability> ingredientCompatability;
     std::vector<IngredientGroup> ingredientGroups;
+    std::vector<ShoppingIngredientData> shoppingIngredients;
     std::vector<engine::Ref<IngredientBowl>> bowls;
     std::vector<MakeUpContainerData> containers;
     engine::Ref<engine::Renderer> contentFluidJar;  ///< A container's content takes its material.

@@ -1,5 +1,6 @@
 // The catalogue's lookups for what goes on the table.
 
+#include "beauty/shopping/shopping_ingredient.h"
 #include "core/framework/utilities/list_extension.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/catalogue/template_name.h"
@@ -51,6 +52,14 @@ std::vector<std::string> MeshAssets::GetIngredientNames() {
 
 std::vector<std::string> MeshAssets::ingredientGroupNames() {
     return ListExtension::Map(Instance().ingredientGroups, &IngredientGroup::groupName);
+}
+
+std::vector<std::string> MeshAssets::shoppingIngredientNames() {
+    return ListExtension::Map(Instance().shoppingIngredients, &ShoppingIngredientData::name);
+}
+
+std::vector<std::string> MeshAssets::GetShoppingIngredientNames() {
+    return ListExtension::Map(Instance().shoppingIngredients, kTemplateName);
 }
 
 std::vector<std::string> MeshAssets::bowlNames() {

@@ -39,6 +39,8 @@ const Habit kHabits[] = {
     {"PeelMaskSelect", 0.8f, {}, {kAnyButton}},
     {"GameOver", 5, {"ClickedRV"}, {"ClickedNextLevel", "ClickedSponsorCollect", "ClickedRetry"}},
     {"RankUp", 2.5f, {}, {"ClickedCollect", "ClickedSkip"}},
+    {"GameOverShopping", 2, {"ClickedRetry", "ClickedRV"}, {"ClickedNextLevel"}},
+    {"GameOverCustomerService", 2, {"ClickedRV"}, {"ClickedNextLevel", "ClickedRetry"}},
 };
 
 Buttons ThatDo(Buttons buttons, std::string_view operation) {

@@ -40,6 +40,8 @@ void UI_Main::Describe(engine::Schema<UI_Main>& schema) {
     schema.Field("regularLayout", &UI_Main::regularLayout);
     schema.Field("sponsorLayout", &UI_Main::sponsorLayout);
     schema.Field("bonusLevelLayout", &UI_Main::bonusLevelLayout);
+    schema.Field("shoppingLevelLayout", &UI_Main::shoppingLevelLayout);
+    schema.Field("customerServiceLevelLayout", &UI_Main::customerServiceLevelLayout);
     schema.Field("sponsorBG", &UI_Main::sponsorBG);
     schema.Field("tint", &UI_Main::tint);
     schema.Field("clientRequestAvatar", &UI_Main::clientRequestAvatar);

@@ -70,6 +70,8 @@ private:
     engine::Ref<engine::Object> regularLayout;
     engine::Ref<engine::Object> sponsorLayout;
     engine::Ref<engine::Object> bonusLevelLayout;
+    engine::Ref<engine::Object> shoppingLevelLayout;
+    engine::Ref<engine::Object> customerServiceLevelLayout;
     engine::Ref<engine::Object> revengeLevelLayout;
     engine::Ref<engine::Object> vipClient;
     engine::Ref<engine::Object> sponsorBG;

@@ -9,6 +9,7 @@
 #include "engine/gui/label.h"
 #include "engine/gui/picture.h"
 #include "engine/render/renderer.h"
+#include "level/camera/camera_position_controller.h"
 #include "level/level.h"
 #include "ui/framework/count_up.h"
 #include "ui/screens/main/product_name.h"
@@ -45,6 +46,11 @@ void UI_Main::SetUpClientInfo() {
     } else if (level.levelType == LevelType::Bonus) {
         ShowPlainCard(bonusIcon, bonusButtonABTest);
         clientText->SetText("NEW PRODUCT");
+    } else if (level.levelType == LevelType::Shopping) {
+        ShowFestiveLayout(shoppingLevelLayout, ColorStyles::Instance().normalBGMaterial);
+        CameraPositionController::SetCameraPosition(CameraPositions::Shopping, 0, true);
+    } else if (level.levelType == LevelType::CustomerService) {
+        ShowFestiveLayout(customerServiceLevelLayout, ColorStyles::Instance().normalBGMaterial);
     } else if (level.levelType == LevelType::PeelingMask) {
         ShowPeelMaskCard(level);
     } else if (level.levelType == LevelType::MakeOver) {
@@ -73,7 +79,8 @@ void UI_Main::ResetCard() {
 }
 
 void UI_Main::ShowLayout(engine::Ref<engine::Object> layout) {
-    for (const auto& other : {regularLayout, sponsorLayout, bonusLevelLayout, revengeLevelLayout, vipClient}) {
+    for (const auto& other : {regularLayout, sponsorLayout, bonusLevelLayout, shoppingLevelLayout,
+                              customerServiceLevelLayout, revengeLevelLayout, vipClient}) {
         other->SetActive(false);
     }
     tint->SetActive(true);

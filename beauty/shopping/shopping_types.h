@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/assets/type_registry.h"
+
+namespace game {
+
+void AddShoppingTypes(engine::TypeRegistry& types);
+
+}  // namespace game

@@ -1,0 +1,121 @@
+// Shopping and customer service, on their real levels.
+
+#include "beauty/customer_service/customer_answer_button.h"
+#include "beauty/customer_service/customer_service_controller.h"
+#include "beauty/shopping/shopping_controlller.h"
+#include "beauty/shopping/shopping_ingredient.h"
+#include "core/game/catalogue/level_assets.h"
+#include "core/game/manager/game_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/gui/label.h"
+#include "level/level.h"
+#include "tests/ui/screens/screen_test.h"
+#include "ui/framework/widgets/next_btn_controller.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+struct ShopModesTest : ScreenTest {
+    void Load(const std::string& level) {
+        StartGame();
+        PlayerData::SetHasShownUnlockScreen(true);
+        LevelAssets::CurrentFunnel().LevelsObjects[0] = resources::LoadTemplate("Levels/" + level)->GetComponent<Level>();
+        GameManager::Instance()->LoadLevel();
+        CanvasController::Instance()->Open(Panels::Main);
+        Settle();
+    }
+
+    void Start() {
+        CanvasController::Instance()->ClosePanel(Panels::Main, [] { GameManager::Instance()->StartLevel(); });
+        RunFor(2);
+    }
+
+    static ShoppingControlller& Shop() { return *GameManager::CurrentLevel()->shoppingController; }
+    static CustomerServiceController& Desk() { return *GameManager::CurrentLevel()->customerServiceController; }
+
+    void TapProduct(bool isListed) {
+        for (const auto& product : Shop().object().GetComponentsInChildren<ShoppingIngredient>()) {
+            if (!product->touchedCollider->IsActiveAndEnabled() || Shop().IsStillToBuy(product->ProductName()) != isListed) continue;
+            Tap(Camera::Main()->WorldToScreen(product->touchedCollider->WorldBounds().Center()));
+            return RunFor(1);
+        }
+        FAIL() << "there is no such product";
+    }
+
+    void Answer(bool isRight) {
+        RunFor(3);
+        for (const auto& answer : Find("CustomerService").GetComponentsInChildren<CustomerAnswerButton>()) {
+            if (Desk().IsCorrectAnswer(answer->buttonText->Text()) != isRight) continue;
+            Click(answer->object());
+            return RunFor(6);
+        }
+        FAIL() << "there is no such answer";
+    }
+};
+
+}  // namespace
+
+TEST_F(ShopModesTest, TapsCountOnlyOnceStartedAndAWrongProductStillPays) {
+    Load("PantryRun");
+    CanvasController::Instance()->CloseAllPanels();
+    TapProduct(true);
+    EXPECT_TRUE(Shop().cartIngredientNames.empty());
+
+    Start();
+    TapProduct(false);
+    for (std::size_t i = 0; i < Shop().shoppingList.size(); ++i) {
+        EXPECT_FALSE(NextBtnController::instance()->GetActivity());
+        TapProduct(true);
+    }
+    EXPECT_EQ(Shop().cartIngredientNames.size(), Shop().shoppingList.size() + 1);
+    Click(NextBtnController::instance()->object().GetComponentInChildren<Button>()->object());
+    RunFor(3);
+    ASSERT_TRUE(IsShown("GameOverShopping"));
+    EXPECT_EQ(PlayerData::FollowerCount(), Shop().followerReward);
+    EXPECT_EQ(PlayerData::LikesCount(), Shop().likesReward);
+    EXPECT_FALSE(PlayerData::HasShownUnlockScreen());
+}
+
+TEST_F(ShopModesTest, AWrongAnswerPaysNoCoinsAndIsRetriedAndAWinPaysOnceAndOnceMoreForAView) {
+    constexpr int kCoins = 60;
+    Load("MorningMessages");
+    Start();
+    Answer(true);
+    Answer(false);
+    ASSERT_TRUE(IsShown("GameOverCustomerService/Lose"));
+    EXPECT_FALSE(IsShown("GameOverCustomerService/Double"));
+    EXPECT_FALSE(GameState::isPlaying());
+    EXPECT_EQ(PlayerData::Currency(), 0);
+
+    Click("GameOverCustomerService/Lose/Retry");
+    RunFor(1);
+    EXPECT_EQ(Desk().currentTicket, 1);
+    Answer(true);
+    Answer(true);
+    ASSERT_TRUE(IsShown("GameOverCustomerService/Win"));
+    EXPECT_EQ(PlayerData::Currency(), kCoins);
+    EXPECT_FALSE(PlayerData::HasShownUnlockScreen());
+
+    Click("GameOverCustomerService/Double");
+    RunFor(2);
+    EXPECT_EQ(PlayerData::Currency(), 2 * kCoins);
+    EXPECT_EQ(PlayerData::SelectedLevelIdx(), 1);
+}
+
+TEST_F(ShopModesTest, EveryDeskHasAllItsTicketsWithDistinctAnswers) {
+    int desks = 0;
+    for (const Ref<Level>& level : resources::LoadTemplates<Level>("Levels")) {
+        const auto desk = level->object().GetComponentInChildren<CustomerServiceController>();
+        if (!desk) continue;
+        ++desks;
+        EXPECT_EQ(std::ssize(desk->customerInteractions), desk->ticketAmount);
+        for (const auto& ticket : desk->customerInteractions) {
+            std::set<std::string> texts;
+            for (const auto& answer : ticket.customerAnswers) EXPECT_TRUE(texts.insert(answer.playerResponse).second);
+            EXPECT_LE(ticket.correctAnswerIdx, std::ssize(texts));
+        }
+    }
+    EXPECT_GT(desks, 0);
+}
