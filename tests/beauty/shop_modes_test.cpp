@@ -21,7 +21,8 @@ struct ShopModesTest : ScreenTest {
     void Load(const std::string& level) {
         StartGame();
         PlayerData::SetHasShownUnlockScreen(true);
-        LevelAssets::CurrentFunnel().LevelsObjects[0] = resources::LoadTemplate("Levels/" + level)->GetComponent<Level>();
+        LevelAssets::CurrentFunnel().LevelsObjects[0] =
+            resources::LoadTemplate("Levels/" + level)->GetComponent<Level>();
         GameManager::Instance()->LoadLevel();
         CanvasController::Instance()->Open(Panels::Main);
         Settle();
@@ -37,7 +38,9 @@ struct ShopModesTest : ScreenTest {
 
     void TapProduct(bool isListed) {
         for (const auto& product : Shop().object().GetComponentsInChildren<ShoppingIngredient>()) {
-            if (!product->touchedCollider->IsActiveAndEnabled() || Shop().IsStillToBuy(product->ProductName()) != isListed) continue;
+            if (!product->touchedCollider->IsActiveAndEnabled() ||
+                Shop().IsStillToBuy(product->ProductName()) != isListed)
+                continue;
             Tap(Camera::Main()->WorldToScreen(product->touchedCollider->WorldBounds().Center()));
             return RunFor(1);
         }
