@@ -113,6 +113,11 @@ public:
     void SetTextureResult();
     void ApplyMakeupComplete();
 
+    // The player's own brush (level_brush.cpp).
+    void GoToPlayerApplyMakeUp();
+    /// The client puts the product on herself after all.
+    void SkipManualApplyMakeup();
+
     LevelType levelType = LevelType::Regular;
     bool isRevengeLevel = false;
     bool isUnlockIngredientLevel = false;  ///< Set on the live level by the screen that launched it.
@@ -281,15 +286,22 @@ private:
     void StartBowlPourHaptic() { bowlPourHapticRoutine.Start(*this); }
     void StopBowlPourHaptic() const { bowlPourHapticRoutine.Stop(); }
     void NextBtnContainerFull();
-    void FillContainerComplete();
+    void FillContainerComplete(bool skipApplyMakeupManual);
     void SaveMakeUp(const std::string& cName, const engine::Color& makeUpCol, bool useGlitter) const;
 
     // level_client.cpp
     void AddApplyTool() const;
+    void SetRegionMask() const;
     void MoveContainerToFace(float duration);
     void PoseWhenCameraArrives();
     void StartCrowd();
     void StopCrowd() const;
+
+    // level_brush.cpp
+    void StartApplyMakeUpLevel();
+    void SeatForBrush() const;
+    void ShowSavedProduct();
+    static void PlaySaveMakeUpAnimation();
 
     engine::Ref<engine::Camera> cam;
     engine::Ref<engine::Object> influencer;

@@ -52,6 +52,8 @@ void Level::InitInfluencer() {
     influencer = InstantiateAt(avatar, previous, previous.Parent());
     engine::Destroy(previous);
     face = makeupApplication = influencer->GetComponentInChildren<MakeupApplication>();
+    if (LevelAssets::CurrentFunnel().ApplyMakeUpOnGameOver || levelType == LevelType::ApplyMakeUp)
+        return SeatForBrush();
 
     AddApplyTool();
     SetTextureResult();
@@ -59,7 +61,11 @@ void Level::InitInfluencer() {
     engine::Material& skin = face->FaceMaterial();
     skin.SetTexture("_AfterTex", faceAfterTexture);
     skin.SetFloat("_UseGlitter", useGlitter);
-    if (const auto mask = RegionMask(makeupApplicationType)) skin.SetTexture("_MaskTex", mask);
+    SetRegionMask();
+}
+
+void Level::SetRegionMask() const {
+    if (const auto mask = RegionMask(makeupApplicationType)) face->FaceMaterial().SetTexture("_MaskTex", mask);
 }
 
 void Level::AddApplyTool() const {

@@ -146,24 +146,28 @@ void Level::NextBtnContainerFull() {
         sdk::Ads().ShowInterstitial("BowlFilled");
         audioPourIntoApplicationContainer.StopSound();
         UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::None);
-        FillContainerComplete();
+        FillContainerComplete(false);
         SaveMakeUp(containerName, bowl->ResultColor(), bowl->ResultGlitters());
-        MoveContainerToFace(kTravelTime);
+        if (!LevelAssets::CurrentFunnel().ApplyMakeUpOnGameOver) MoveContainerToFace(kTravelTime);
     });
 }
 
-void Level::FillContainerComplete() {
+void Level::FillContainerComplete(bool skipApplyMakeupManual) {
     UI_Ingame::ProgressDots().OnCompletedIngredientGroup(static_cast<int>(ingredientGroupSettings.size()));
     StopBowlPourHaptic();
     bowl->FinishFillOver();
-    SetLevelState(LevelState::ApplyMakeup);
-    CameraPositionController::SetCameraPosition(CameraPositions::ApplyMakeup);
+    if (LevelAssets::CurrentFunnel().ApplyMakeUpOnGameOver && !skipApplyMakeupManual) {
+        ShowSavedProduct();
+    } else {
+        SetLevelState(LevelState::ApplyMakeup);
+        CameraPositionController::SetCameraPosition(CameraPositions::ApplyMakeup);
+    }
     StartCrowd();
 }
 
 void Level::DebugSkipLevel() {
     UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::None);
-    FillContainerComplete();
+    FillContainerComplete(false);
     const ColorStyles::IngredientTextures* result = currentIngredientGroupSetting().resultTexture();
     SaveMakeUp(containerName, result ? result->diffuse : bowl->ResultColor(), result && result->glitter);
     if (!LevelAssets::CurrentFunnel().ApplyMakeUpOnGameOver) MoveContainerToFace(kTravelTime);

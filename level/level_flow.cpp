@@ -53,6 +53,7 @@ void Level::StartLevel() {
     } else if (levelType == LevelType::Shopping || levelType == LevelType::CustomerService) {
         manager.RegularLevelStarted();
     }
+    if (levelType == LevelType::ApplyMakeUp) return StartApplyMakeUpLevel();
     if (!levelTypeMixing()) return StartController();
 
     OnLevelStateChanged().Subscribe(this, &Level::LevelStateChanged);

@@ -10,7 +10,6 @@ VARYING float vMarbling;
 
 uniform sampler2D _MaskTex;   // Red: a face mask. Green: the lips. Blue: the cheeks. Alpha: the eyelids.
 uniform sampler2D _OrderTex;  // For each of those, the _Sweep at which the tool reaches this point.
-uniform sampler2D _AfterTex;  // The product's own pattern. Only its light and dark show, so the colour stays true.
 uniform vec4 _AfterColorLinear;
 uniform vec4 _SparkleColorLinear;
 uniform float _UseGlitter;
@@ -18,9 +17,8 @@ uniform float _Sweep;
 
 #ifdef VERTEX
 void main() {
-    const float kSmallestLevel = 16.0;
     PassOnFeatures();
-    vMarbling = 1.0 + 0.3 * (textureLod(_AfterTex, aUv, 2.0).g - textureLod(_AfterTex, aUv, kSmallestLevel).g);
+    vMarbling = Marbling();
 }
 #else
 // Cream and lipstick have an edge; powder builds up.

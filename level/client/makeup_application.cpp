@@ -1,10 +1,11 @@
 #include "level/client/makeup_application.h"
 
+#include "beauty/brush/apply_makeup.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/manager/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "level/level.h"
 
 namespace game {
@@ -30,14 +31,26 @@ void MakeupApplication::Describe(engine::Schema<MakeupApplication>& schema) {
     schema.Field("applyMakeupManualMat", &MakeupApplication::applyMakeupManualMat);
 }
 
+void MakeupApplication::OnCreated() {
+    brush = object().GetComponentInChildren<ApplyMakeup>(engine::Search::IncludeInactive);
+    if (brush) _faceRenderer = brush->head;
+}
+
+engine::Ref<engine::Renderer> MakeupApplication::faceRenderer() const {
+    if (_faceRenderer) return _faceRenderer;
+    if (const auto found = object().GetComponentInChildren<ApplyMakeup>()) _faceRenderer = found->head;
+    return _faceRenderer;
+}
+
 void MakeupApplication::OnStart() {
     if (const engine::Ref<Level> level = GameManager::CurrentLevel()) level->SetTextureResult();
+    if (brush && brush->IsEnabled()) return;  // It has bound a map of its own, which a blank one would hide.
     splatMapper.drawShader = LevelAssets::Instance().splatMapShader;
     splatMapper.Init(_faceRenderer->OwnMaterial(), nullptr);
 }
 
 engine::Material& MakeupApplication::FaceMaterial() const {
-    return *_faceRenderer->OwnMaterial();
+    return *faceRenderer()->OwnMaterial();
 }
 
 void MakeupApplication::SetBonusLevel(const engine::Color& afterColor, bool useGlitter) const {

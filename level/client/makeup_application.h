@@ -12,12 +12,15 @@ class Renderer;
 
 namespace game {
 
+class ApplyMakeup;
+
 /// The root of a client: all that a level needs to put a product on her.
 class MakeupApplication : public engine::Component {
 public:
     static void Describe(engine::Schema<MakeupApplication>& schema);
 
-    engine::Ref<engine::Renderer> faceRenderer() const { return _faceRenderer; }
+    engine::Ref<engine::Renderer> faceRenderer() const;
+    engine::Ref<ApplyMakeup> Brush() const { return brush; }
     /// Hers alone, whichever material she has been given.
     engine::Material& FaceMaterial() const;
 
@@ -33,9 +36,11 @@ public:
     std::shared_ptr<engine::Material> applyMakeupManualMat;  ///< For the player's brush.
 
 private:
+    void OnCreated() override;
     void OnStart() override;
 
-    engine::Ref<engine::Renderer> _faceRenderer;
+    mutable engine::Ref<engine::Renderer> _faceRenderer;
+    engine::Ref<ApplyMakeup> brush;
     SplatMapper splatMapper;
     bool applyAnimationIsPlaying = false;
 };

@@ -46,6 +46,18 @@ TEST_F(LevelContentTest, EveryNameInALevelIsInItsCatalogue) {
     }
 }
 
+TEST_F(LevelContentTest, AnApplyMakeupLevelHasAFaceAKindAndOneGroupSetting) {
+    std::set<MakeupApplicationType> kinds;
+    for (const engine::Ref<Level>& level : LevelAssets::Instance().levels) {
+        if (level->levelType != LevelType::ApplyMakeUp) continue;
+        EXPECT_TRUE(level->face);
+        EXPECT_EQ(level->ingredientGroupSettings.size(), 1);
+        kinds.insert(level->makeupApplicationType);
+    }
+    using enum MakeupApplicationType;
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre(Lips, Eyes, Cheeks, Face));
+}
+
 TEST_F(LevelContentTest, EveryRecipeIsOneThatTheFlowCanFinish) {
     EXPECT_GE(GameSettings::InGame().GetCamSetting(CameraPositions::AddIngredients).transitionDuration, 2);
 

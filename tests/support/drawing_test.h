@@ -5,10 +5,13 @@
 
 /// A world that can draw, with no display. After Restart, call StartDrawing again.
 class DrawingTest : public WorldTest {
+public:
+    /// For the world of any fixture.
+    static void StartDrawing();
+
 protected:
     DrawingTest() { StartDrawing(); }
 
-    void StartDrawing();
     /// The screen as it would be drawn now.
     engine::Image Capture() const;
 };

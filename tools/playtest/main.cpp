@@ -29,7 +29,7 @@ bool LevelHasEnded() {
 }
 
 bool UseASkill(Player& player) {
-    for (const auto skill : {RunErrands, UseScreens, UseBlender, UseKnife, AddInSteps, UseFlame, UseGrater,
+    for (const auto skill : {RunErrands, UseScreens, UseBrush, UseBlender, UseKnife, AddInSteps, UseFlame, UseGrater,
                              MakePeelMask, DoMakeover, GoShopping, AnswerCustomers, WorkAtTable}) {
         if (skill(player)) return true;
     }
@@ -66,6 +66,11 @@ bool Run(const Options& options) {
         game::PlayerData::SetSelectedLevelIdx(*options.from);
         game::PlayerData::SetTotalLevelIdx(*options.from);
     }
+    if (options.avatar) {
+        game::PlayerData::SetSelectedAvatarIdx(*options.avatar);
+        game::PlayerData::SetFirstPlaythrough(false);
+    }
+    if (options.products) StockShelf(*options.products);
     FrameTimer timer(world, graphics);
     world.Start();
 

@@ -83,6 +83,10 @@ void Observer::Shoot(const std::string& name) {
     SavePicture(shotFolder, fmt::format("{:02}-{:03}-{}", levelsDone, ++shotCount, name));
 }
 
+void Observer::Note(const std::string& name, double seconds) {
+    if (attempt) attempt->line.Set(name, Seconds(seconds));
+}
+
 double Observer::SecondsInLevel() const {
     return attempt ? RealNow() - attempt->startTime : 0;
 }

@@ -15,6 +15,9 @@ Options ParseOptions(int argc, char** argv) {
                     "playtest");
     parser.add_option("--funnel", options.funnel, "The variant of the game")->check(CLI::Range(0, 5));
     parser.add_option("--from", options.from, "Start from a save at this level index")->check(CLI::NonNegativeNumber);
+    parser.add_option("--avatar", options.avatar, "Start from a save with this avatar")->check(CLI::Range(0, 3));
+    parser.add_option("--products", options.products, "Start from a save with this many products of each kind")
+        ->check(CLI::NonNegativeNumber);
     parser.add_option("--levels", options.levels, "How many levels to get through")->check(CLI::PositiveNumber);
     parser.add_option("--ads", ads, "What rewarded views do")
         ->check(CLI::IsMember({"reward", "decline", "none", "offline"}));

@@ -12,6 +12,8 @@ namespace playtest {
 struct Options {
     int funnel = 0;
     std::optional<int> from;
+    std::optional<int> avatar;
+    std::optional<int> products;
     int levels = 1;
     sdk::AdsMode ads = sdk::AdsMode::Reward;
     std::uint64_t seed = 1;

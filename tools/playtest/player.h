@@ -42,6 +42,10 @@ bool AnswerCustomers(Player& player);
 bool UseBlender(Player& player);
 bool UseKnife(Player& player);
 bool MakePeelMask(Player& player);
+bool UseBrush(Player& player);
+
+/// For the save that a game starts from: that many products of each kind.
+void StockShelf(int count);
 
 /// Random presses, drags, pauses and changes of connection, for about that many frames.
 void Monkey(Player& player, int frames);

@@ -78,6 +78,13 @@ const Recipe kParticles("particles", [](const Output& out) {
 const Recipe kBrushes("brushes", [](const Output& out) {
     const Shape splat = Splat();
     SavePicture(out, "splat_brush", WhiteGlow(kPixels, [&](Vec2 p) { return Coverage(splat(p * 104.0f) - 5, 11); }));
+    // For the player's own brush: cream covers at once, and powder builds up.
+    const auto roundStamp = [&](const char* name, float core, float strength) {
+        SavePicture(out, name,
+                    WhiteGlow(kPixels / 2, [=](Vec2 p) { return strength * SmoothStep(0.97f, core, Length(p)); }));
+    };
+    roundStamp("cream_stamp", 0.55f, 0.85f);
+    roundStamp("powder_stamp", 0.05f, 0.24f);
 });
 
 }  // namespace

@@ -39,11 +39,13 @@ void SplatMapper::NewBrush(const std::shared_ptr<engine::Texture>& inTex) {
 
 void SplatMapper::SplatAtCoordinate(engine::Vec2 uvPosition, engine::Color color, float size) {
     if (!splatMap) throw std::logic_error("a SplatMapper needs Init before it stamps");
-    drawMaterial->SetMainColor(color);
     drawMaterial->SetFloat("_SizeDivisor", size);
     drawMaterial->SetFloat("_Rotation", engine::random::Range(0, kLargestTurn));
     drawMaterial->SetVector("_Coordinate", {uvPosition, 0, 0});
-    engine::Blit(*splatMap, *splatMapTemp);
+    // The shader covers only the stamp's surroundings. Without a colour it copies them.
+    drawMaterial->SetMainColor(engine::kClear);
+    engine::Blit(*splatMap, *splatMapTemp, *drawMaterial);
+    drawMaterial->SetMainColor(color);
     engine::Blit(*splatMapTemp, *splatMap, *drawMaterial);
 }
 

@@ -1,7 +1,14 @@
 // How each kind of product lies on a face. Colours are linear, and `amount` is how much of it is on this pixel.
 #include "Features"
 
-#ifdef FRAGMENT
+#ifdef VERTEX
+uniform sampler2D _AfterTex;  // The product's own pattern. Only its light and dark show, so the colour stays true.
+
+float Marbling() {
+    const float kSmallestLevel = 16.0;
+    return 1.0 + 0.3 * (textureLod(_AfterTex, aUv, 2.0).g - textureLod(_AfterTex, aUv, kSmallestLevel).g);
+}
+#else
 // A pale powder takes on the skin's warmth, or it would look ashen on dark skin; a dark one is brightened, or it would
 // look like a bruise.
 void AddBlush(inout Face face, vec3 color, float amount) {

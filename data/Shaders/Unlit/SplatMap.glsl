@@ -1,13 +1,23 @@
 // Adds one stamp of the brush to a splat map. Each channel is a coverage of its own, so a stamp never takes paint
 // out of another.
 /*{ "_SplatTex": "effects/splat_brush", "_SizeDivisor": 1 }*/
-#include "Picture"
+#include "Vertex"
 
-#ifdef FRAGMENT
-uniform sampler2D _SplatTex;
-uniform vec4 _Color;
+VARYING vec2 uv;
+
 uniform vec4 _Coordinate;
 uniform float _SizeDivisor;  // The stamp is 1 / _SizeDivisor of the map across.
+
+#ifdef VERTEX
+// The pass shrinks to the square that holds the stamp at any turn.
+void main() {
+    uv = _Coordinate.xy + (aUv - 0.5) * (sqrt(2.0) / _SizeDivisor);
+    gl_Position = vec4(uv * 2.0 - 1.0, aPosition.z, 1.0);
+}
+#else
+uniform sampler2D _MainTex;
+uniform sampler2D _SplatTex;
+uniform vec4 _Color;
 uniform float _Rotation;
 
 void main() {
