@@ -43,10 +43,12 @@ void HeldTool::OnLateFrame() {
     if (!brush) return;
 
     const float step = engine::time::FrameTime();
-    const engine::Vec2 cursor = glm::clamp(engine::Camera::Main()->ScreenToViewport(brush->ObjectScreenPos()), kScreenMargin, 1 - kScreenMargin);
+    const engine::Vec2 cursor = glm::clamp(engine::Camera::Main()->ScreenToViewport(brush->ObjectScreenPos()),
+                                           kScreenMargin, 1 - kScreenMargin);
     tip = engine::Lerp(tip.value_or(cursor), cursor, kTipRate * step);
     pressure = engine::Lerp(pressure, brush->IsPainting() ? 1.0f : 0.0f, kPressRate * step);
-    sparkles->isEmitting = brush->IsPainting() && brush->Glitters() && brush->brushType != ApplyMakeup::BrushType::faceMask;
+    sparkles->isEmitting =
+        brush->IsPainting() && brush->Glitters() && brush->brushType != ApplyMakeup::BrushType::faceMask;
     Dip(*brush);
     Pose(*brush);
 }
@@ -63,7 +65,8 @@ void HeldTool::Pose(const ApplyMakeup& brush) const {
     const Vec3 trail = engine::MoveTowards(Vec3(), transform().Position() - brush.Aim(), pressure);
     const Vec3 way = handle + kTrailLean * trail + kSurfaceLean * transform().Forward() + sway * engine::kRight;
 
-    model->transform().SetPositionAndRotation(camera.ViewportToWorld({*tip, kDistance}), engine::FromToRotation(-engine::kUp, engine::Normalize(way)));
+    model->transform().SetPositionAndRotation(camera.ViewportToWorld({*tip, kDistance}),
+                                              engine::FromToRotation(-engine::kUp, engine::Normalize(way)));
     const Vec3 spread(1 + squash * pressure, 1 - squash * pressure / 2, 1 + squash * pressure);
     model->transform().SetLocalScale(spread * (1 + kLiftedGrowth * (1 - pressure)));
     for (const auto& particles : {smoke, sparkles}) {

@@ -96,8 +96,8 @@ TEST_F(LevelFlowTest, TheProductIsSavedAndWornInTheColourThatWasMixed) {
     EXPECT_TRUE(RunUntil(GameState::didWinLevel, 1.1f));
     Step();
     EXPECT_FALSE(IsPlaying("Rumbling"));
-    EXPECT_THAT(states, ElementsAre(Initialize, AddIngredients, Mix, AddIngredients, Mix, Container, LevelState::ApplyMakeup,
-                                    LevelComplete));
+    EXPECT_THAT(states, ElementsAre(Initialize, AddIngredients, Mix, AddIngredients, Mix, Container,
+                                    LevelState::ApplyMakeup, LevelComplete));
 }
 
 TEST_F(LevelFlowTest, AReplayedLevelReplacesItsLipstickButAddsToOtherProducts) {

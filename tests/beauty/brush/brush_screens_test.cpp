@@ -131,10 +131,12 @@ TEST_F(BrushTest, ThePaletteOpensUntilATypeHasItsColourAndNeverGlittersForAMask)
     StartBrushLevel("Lips");
     AddFile("Spot.json", R"({"abstract": true, "components": {"RectTransform": {"size": 200}, "Picture": {}}})");
     const auto spot = [](int x, int y, std::string_view components) {
-        return fmt::format(R"({{"extends": "Spot", "components": {{"RectTransform": {{"position": [{}, {}]}}, {}}}}})", x, y, components);
+        return fmt::format(R"({{"extends": "Spot", "components": {{"RectTransform": {{"position": [{}, {}]}}, {}}}}})",
+                           x, y, components);
     };
     constexpr std::string_view kType = R"("Button": {"onClick": "SetBrush"})";
-    constexpr std::string_view kSwatch = R"("Button": {{"onClick": "SetBrushColor"}}, "Picture": {{"color": "{}"}}, "PaletteColor": {{"glitter": {}}})";
+    constexpr std::string_view kSwatch =
+        R"("Button": {{"onClick": "SetBrushColor"}}, "Picture": {{"color": "{}"}}, "PaletteColor": {{"glitter": {}}})";
     const Ref<Object> picker = Spawn(fmt::format(
         R"({{"components": {{"Canvas": {{"sortOrder": 5}}, "ApplyMakeupUI": {{"makeupClient": ".", "colorPalette": "Palette"}}}},
             "children": {{"blush": {}, "faceMask": {}, "Palette": {{"active": false, "children": {{"Plain": {}, "Shiny": {}}}}}}}}})",
