@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "level/bowl/ingredient_bowl.h"
+#include "level/bowl/liquid_look.h"
 #include "level/camera/camera_position_controller.h"
 #include "level/container/ingredient_container.h"
 #include "sdk/sdk.h"
@@ -166,6 +167,9 @@ void Level::FillContainerComplete(bool skipApplyMakeupManual) {
 }
 
 void Level::DebugSkipLevel() {
+    // The face takes its colour from the bowl, which has not been stirred to it.
+    if (const auto* look = currentIngredientGroupSetting().resultTexture())
+        kResultLook.Write(*bowl->liquidMr->OwnMaterial(), *look);
     UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::None);
     FillContainerComplete(false);
     const ColorStyles::IngredientTextures* result = currentIngredientGroupSetting().resultTexture();

@@ -1,16 +1,25 @@
 #include "beauty/makeover/make_over_client.h"
 
+#include <algorithm>
+
 #include "engine/assets/describe.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
 namespace game {
 
+void MakeOverClient::TiaraLift::Describe(engine::Schema<TiaraLift>& schema) {
+    schema.Field("hairMeshName", &TiaraLift::hairMeshName);
+    schema.Field("offset", &TiaraLift::offset);
+}
+
 void MakeOverClient::Describe(engine::Schema<MakeOverClient>& schema) {
     schema.Field("hairMeshes", &MakeOverClient::hairMeshes);
     schema.Field("topClothesMeshes", &MakeOverClient::topClothesMeshes);
     schema.Field("bottomClothesMeshes", &MakeOverClient::bottomClothesMeshes);
     schema.Field("jewels", &MakeOverClient::jewels);
+    schema.Field("tiara", &MakeOverClient::tiara);
+    schema.Field("tiaraLifts", &MakeOverClient::tiaraLifts);
     schema.Field("headMr", &MakeOverClient::headMr);
     schema.Field("headT", &MakeOverClient::headT);
 }
@@ -33,6 +42,11 @@ void MakeOverClient::WearMakeup(const engine::Material& makeupMat) const {
 
 void MakeOverClient::ShowJewels(bool show) const {
     for (const engine::Ref<engine::Object>& jewel : jewels) jewel->SetActive(show);
+}
+
+void MakeOverClient::SeatTiaraOn(const std::string& hairMeshName) const {
+    const auto lift = std::ranges::find(tiaraLifts, hairMeshName, &TiaraLift::hairMeshName);
+    tiara->transform().SetLocalPosition(lift == tiaraLifts.end() ? engine::Vec3() : lift->offset);
 }
 
 }  // namespace game

@@ -117,6 +117,7 @@ void MakeOverController::SelectMakeupConfirm() {
 void MakeOverController::SelectHair(const std::string& hairName, bool animate) {
     const MeshAssets::MakeOverHair hair = MeshAssets::GetMakeOverHair(hairName);
     MakeOverClient::Wear(client->hairMeshes, hair.mrName, hair.material);
+    client->SeatTiaraOn(hair.mrName);
     ReactToChoice(MakeOverStep::Hair, animate);
     Remember(&PlayerData::AvatarSettings::hair, hairName);
 }

@@ -47,7 +47,8 @@ void RankUp_Element::Setup(const CatalogueRecords::PlayerRank& newRank, int newI
     likes->SetText(fmt::format("<sprite=1> +{}", rank->likeReward));
     followers->SetText(fmt::format("<sprite=0>+{}", rank->followerReward));
 
-    for (const auto& reward : {currency, likes, followers}) reward->object().SetActive(canRv);
+    const bool hasRewards = rank->currencyReward > 0 || rank->likeReward > 0 || rank->followerReward > 0;
+    for (const auto& reward : {currency, likes, followers}) reward->object().SetActive(canRv && hasRewards);
     ToggleButton(*collectNoRv, !canRv);
     ToggleButton(*collectRV, canRv);
     ToggleButton(*skipRV, canRv);

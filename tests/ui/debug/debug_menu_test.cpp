@@ -1,12 +1,14 @@
 #include "ui/debug/debug_menu.h"
 
 #include "core/game/catalogue/level_assets.h"
+#include "core/game/manager/game_manager.h"
 #include "engine/device/files.h"
 #include "engine/device/keyboard.h"
 #include "engine/device/screen.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/label.h"
+#include "level/bowl/ingredient_bowl.h"
 #include "level/level.h"
 #include "tests/support/drawing_test.h"
 #include "tests/ui/screens/screen_test.h"
@@ -74,6 +76,8 @@ TEST_F(DebugMenuTest, InALevelItSkipsToTheFullContainerAndLeavesTheFunnelAlone) 
     UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe);
     Use(Funnel);
     Use(Skip);
+    Level& level = *GameManager::CurrentLevel();
+    EXPECT_EQ(level.bowl->ResultColor(), level.currentIngredientGroupSetting().resultTexture()->diffuse);
     EXPECT_EQ(FunnelName(), "Default");
     EXPECT_EQ(PlayerData::lispStickListGet().lipsticks.size(), 1u);
     EXPECT_EQ(Level::levelState(), LevelState::ApplyMakeup);

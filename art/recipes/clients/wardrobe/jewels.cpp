@@ -43,8 +43,8 @@ Parts Tiara() {
     return tiara.Add(Gem(band(0.5f) + Vec3(0, 0.16f, -0.04f), 0.11f));
 }
 
-Parts HeadJewels() {
-    Parts jewels = Tiara();
+Parts HeartEarrings() {
+    Parts jewels;
     for (const Side& side : kSides) {
         const Vec3 lobe = side.Of({0.98f, -0.39f, -0.17f});
         jewels.Add(Pearl(lobe, 0.055f)).Add(Metal(Tube({lobe, lobe - kUp * 0.22f}, 0.014f, 1, 5)));

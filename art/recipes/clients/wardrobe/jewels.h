@@ -4,9 +4,9 @@
 
 namespace art::clients {
 
+/// Where it sits on hair that lies flat.
 Parts Tiara();
-/// The tiara and the earrings, which go with the head.
-Parts HeadJewels();
+Parts HeartEarrings();
 /// The necklace, bound to the spine. It lies high enough to clear any collar.
 Parts Pearls();
 

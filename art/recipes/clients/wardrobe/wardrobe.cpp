@@ -130,8 +130,9 @@ public:
     }
 
     void AddJewels() {
-        const Parts onHead = Lit(HeadJewels(), {}), necklace = Lit(Pearls(), {figure});
-        model.Add("HeadJewels", FrontOf(onHead), {}, kHeadBone);
+        const Parts necklace = Lit(Pearls(), {figure});
+        model.Add("HeadJewels", FrontOf(Lit(HeartEarrings(), {})), {}, kHeadBone);
+        model.Add("Tiara", FrontOf(Lit(Tiara(), {})), {}, "HeadJewels");
         model.Add("Pearls", FrontOf(necklace));
 
         Model set;
