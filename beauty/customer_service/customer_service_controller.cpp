@@ -67,9 +67,6 @@ void CustomerServiceController::OnCreated() {
 
 void CustomerServiceController::StartLevel() {
     GameState::SetDidWinLevel(false);
-    customerServiceUI->currencyText->SetText(fmt::format("<sprite=0> ${}", PlayerData::Currency()));
-    customerServiceUI->likesText->SetText(fmt::format("<sprite=1>{}", PlayerData::LikesCount()));
-    customerServiceUI->followersText->SetText(fmt::format("<sprite=0>{}", PlayerData::FollowerCount()));
 
     currentTicket = std::max(std::exchange(overrideTicketIdx(), kNoOverride), 0);
     currentTicketAmount = ticketAmount - currentTicket;
@@ -80,6 +77,11 @@ void CustomerServiceController::StartLevel() {
 }
 
 void CustomerServiceController::StartCustomerInteraction() {
+    // For each ticket, as the level was loaded before the main screen, where coins come and go.
+    customerServiceUI->currencyText->SetText(fmt::format("<sprite=0> ${}", PlayerData::Currency()));
+    customerServiceUI->likesText->SetText(fmt::format("<sprite=1>{}", PlayerData::LikesCount()));
+    customerServiceUI->followersText->SetText(fmt::format("<sprite=0>{}", PlayerData::FollowerCount()));
+
     asking.Stop();
     customerServiceUI->SetupCustomerInteraction(customerInteractions.at(currentTicket));
     asking = StartRoutine(Ask());
@@ -147,6 +149,7 @@ engine::Routine CustomerServiceController::CountUpFollowersAndLikes(float dur, C
             fmt::format("<sprite=0>+ {}", PartWay(followers, ticket.followerRewardAmount, share)));
     };
     co_await Sweep(0, 1, dur, show);
+    show(1);
 }
 
 void CustomerServiceController::SetOverrideTicketIdx() const {

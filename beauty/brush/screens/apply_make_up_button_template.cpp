@@ -38,7 +38,8 @@ void ApplyMakeUpButtonTemplate::ShowLock() {
 }
 
 void ApplyMakeUpButtonTemplate::Clicked() {
-    object().GetComponent<engine::Picture>()->SetSprite(selected);
+    // An empty shelf clicks the hidden template itself, whose look every later button would inherit.
+    if (object().IsActive()) object().GetComponent<engine::Picture>()->SetSprite(selected);
     ApplyMakeup& brush = *ApplyMakeup::Current();
     brush.SetBrushType(std::string(engine::EnumName(type)), color, glitter);
     brush.SetDrawReady(true);
