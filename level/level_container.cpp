@@ -14,6 +14,8 @@
 #include "level/bowl/liquid_look.h"
 #include "level/camera/camera_position_controller.h"
 #include "level/container/ingredient_container.h"
+#include "level/stations/blender/blender_controller.h"
+#include "level/stations/station.h"
 #include "sdk/sdk.h"
 #include "ui/framework/canvas_controller.h"
 #include "ui/framework/widgets/next_btn_controller.h"
@@ -157,6 +159,8 @@ void Level::FillContainerComplete(bool skipApplyMakeupManual) {
     UI_Ingame::ProgressDots().OnCompletedIngredientGroup(static_cast<int>(ingredientGroupSettings.size()));
     StopBowlPourHaptic();
     bowl->FinishFillOver();
+    // It is parked in the camera's way to the client.
+    if (blenderController) station::SetVisible(blenderController->object(), false);
     if (LevelAssets::CurrentFunnel().ApplyMakeUpOnGameOver && !skipApplyMakeupManual) {
         ShowSavedProduct();
     } else {

@@ -243,6 +243,42 @@ TEST_F(BlenderTest, GamifiedCuttingEndsOnReleaseAfterTenOrAtFifteenAndStartsAfre
     EXPECT_EQ(board().CutCount(), 15);
 }
 
+TEST_F(BlenderTest, TheFirstCutFlicksTheLeavesOff) {
+    Play({"Orange"});
+    ASSERT_TRUE(RunUntil([] { return board().IsCutting(); }));
+    const Ref<Object> leaves = ingredient().object().FindChild("Garnish");
+    Chop(1);
+    EXPECT_TRUE(leaves->IsActiveInTree());
+    RunFor(0.6f);
+    EXPECT_FALSE(leaves);
+}
+
+TEST_F(BlenderTest, AFixedKnifeMakesOneStrokeForAPressAndCutsNothing) {
+    AlterBoard(R"("components": { "PlayerControllerCutting": { "controlType": "Fixed", "cutTime": 0.3 } })");
+    Play({"Orange"});
+    ASSERT_TRUE(RunUntil([] { return board().IsCutting(); }));
+    const auto height = [] { return board().knife->transform().Position().y; };
+    const float top = height();
+    Press(OnScreen({0, 1, 0}));
+    Step(3);
+    Release();
+    EXPECT_TRUE(RunUntil([=] { return height() < top - 1.5f; }, 0.4f));
+    RunFor(1);
+    EXPECT_NEAR(height(), top, 1e-4);
+    EXPECT_EQ(board().CutCount(), 0);
+}
+
+TEST_F(BlenderTest, AnUncountedCutLeavesTwoSlicesInPlaceOfTheFruit) {
+    AlterBoard(R"("children": { "Knife": { "components": { "Knife": { "useAsyncCutting": false } } } })");
+    Play({"Orange"});
+    ASSERT_TRUE(RunUntil([] { return board().IsCutting(); }));
+    const Ref<Object> fruit = ingredient().object();
+    Chop(1);
+    EXPECT_FALSE(fruit);
+    EXPECT_EQ(engine::FindComponents<Sliceable>().size(), 2);
+    EXPECT_EQ(board().CutCount(), 0);
+}
+
 TEST_F(BlenderTest, ThePrototypeKnifeFollowsTheFingerAtItsOwnHeight) {
     const Ref<Object> scene = Spawn(R"({ "children": {
         "Eye": { "position": [0, 10, 0], "rotation": [90, 0, 0], "components": { "Camera": {} } },
