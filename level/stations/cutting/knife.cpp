@@ -84,7 +84,8 @@ void Knife::FlickOffGarnish(const Object& fruit) {
     if (!garnish) return;
 
     garnish->SetParent(object().Parent());
-    const auto fly = [garnish, from = garnish->transform().Position(), size = garnish->transform().LocalScale()](float t) {
+    const auto fly = [garnish, from = garnish->transform().Position(),
+                      size = garnish->transform().LocalScale()](float t) {
         garnish->transform().SetPosition(from + kGarnishFlight * (t * (2 - t)));
         garnish->transform().SetLocalScale(size * (1 - t * t));
     };

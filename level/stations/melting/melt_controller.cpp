@@ -109,7 +109,6 @@ void MeltController::StartMelt(Ingredient& ingredient) {
     station::MoveTo(*this, *meltingObjPivot, spoonPlace, kSlideTime, {}, steady);
     station::MoveTo(
         *this, ingredient.object(), spoonPlace, kSlideTime, [this] { SeatIngredient(); }, steady);
-    if (station::IsGamified()) UI_Ingame::Panel().ToggleBlenderFill(true);
 }
 
 void MeltController::Reset() {
@@ -203,6 +202,8 @@ void MeltController::Melt() {
     engine::log::Error("MELTING");
     StartMeltHaptic();
     UI_Ingame::SetTutorialMode(Hint::None);
+    // No sooner, as it would cover the waiting spoon.
+    if (station::IsGamified()) UI_Ingame::Panel().ToggleBlenderFill(true);
     if (!meltAudio) meltAudio = SoundManager::PlayLooping(SoundNames::Melting);
 
     const float step = engine::time::FrameTime() / kMeltTime;

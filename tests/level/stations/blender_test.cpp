@@ -1,3 +1,8 @@
+#include <fstream>
+#include <regex>
+
+#include "app/game_types.h"
+#include "app/resource_folders.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/manager/game_manager.h"
@@ -6,12 +11,14 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/material.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "level/stations/blender/blender_controller.h"
 #include "level/stations/blender/blender_ingredient.h"
 #include "level/stations/blender/inside_blender.h"
 #include "level/stations/cutting/knife.h"
 #include "level/stations/cutting/player_controller_cutting.h"
+#include "level/stations/slicer/sliceable.h"
 #include "tests/level/stations/station_test.h"
 
 using namespace engine;
@@ -69,6 +76,14 @@ protected:
         Press(OnScreen(jar().transform().Position() + kUp * 2.0f));
         EXPECT_TRUE(RunUntil([=] { return blender().CurrentStep() != Stage::Blend || blender().Fill() >= untilFill; }));
         return static_cast<float>(time::Now() - start);
+    }
+
+    /// Before Play: the level's cutting station gets these overrides.
+    void AlterBoard(const std::string& overrides) {
+        AddFile("Stations/Altered.json", R"({ "extends": "Stations/Cutting", )" + overrides + "}");
+        std::ifstream file(ResourceFolders().front() + "/LevelAssets.json");
+        const std::string assets(std::istreambuf_iterator<char>(file), {});
+        AddFile("LevelAssets.json", std::regex_replace(assets, std::regex("Stations/Cutting"), "Stations/Altered"));
     }
 
     void AwaitGroup(int index) {
@@ -275,7 +290,7 @@ TEST_F(BlenderTest, AnUncountedCutLeavesTwoSlicesInPlaceOfTheFruit) {
     const Ref<Object> fruit = ingredient().object();
     Chop(1);
     EXPECT_FALSE(fruit);
-    EXPECT_EQ(engine::FindComponents<Sliceable>().size(), 2);
+    EXPECT_EQ(FindComponents<Sliceable>().size(), 2);
     EXPECT_EQ(board().CutCount(), 0);
 }
 
