@@ -73,6 +73,12 @@ TEST_F(ShopModesTest, TapsCountOnlyOnceStartedAndAWrongProductStillPays) {
         TapProduct(true);
     }
     EXPECT_EQ(Shop().cartIngredientNames.size(), Shop().shoppingList.size() + 1);
+    const Vec3 cart = Shop().object().FindChild("Cart")->transform().Position();
+    for (const auto& product : Shop().shoppingIngredients) {
+        const Vec3 offset = product->object().FindChild("Body")->transform().Position() - cart;
+        EXPECT_TRUE(std::abs(offset.x) < 2 && std::abs(offset.z) < 1 && offset.y > 0.75f && offset.y < 3.2f)
+            << product->ProductName() << " is not in the basket";
+    }
     Click(NextBtnController::instance()->object().GetComponentInChildren<Button>()->object());
     RunFor(3);
     ASSERT_TRUE(IsShown("GameOverShopping"));
@@ -105,6 +111,13 @@ TEST_F(ShopModesTest, AWrongAnswerPaysNoCoinsAndIsRetriedAndAWinPaysOnceAndOnceM
     RunFor(2);
     EXPECT_EQ(PlayerData::Currency(), 2 * kCoins);
     EXPECT_EQ(PlayerData::SelectedLevelIdx(), 1);
+}
+
+TEST_F(ShopModesTest, TheChatShowsWhatWasEarnedAfterItsLevelLoaded) {
+    Load("MorningMessages");
+    PlayerData::SetCurrency(70);
+    Start();
+    EXPECT_EQ(TextOf("CustomerService/Coins"), "<sprite=0> $70");
 }
 
 TEST_F(ShopModesTest, EveryDeskHasAllItsTicketsWithDistinctAnswers) {
