@@ -1,5 +1,7 @@
 #include "ui/screens/level_list/ui_level_select.h"
 
+#include <algorithm>
+
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/manager/game_manager.h"
 #include "core/game/player/player_data.h"
@@ -9,6 +11,9 @@
 
 namespace game {
 namespace {
+
+/// How many buttons at either end of the list are seen without scrolling away from that end.
+constexpr int kButtonsNearAnEnd = 8;
 
 void GoToLevel(int levelIdx) {
     PlayerData::SetSelectedLevelIdx(levelIdx);
@@ -32,7 +37,9 @@ void UI_LevelSelect::OnElementShown() {
     for (int i = 0; i < levels.Count(); ++i) levels[i].Setup(i, [this, i] { Close([i] { GoToLevel(i); }); });
 
     // Scrolled as far as the selected level lies down the list, that one is in view.
-    scroll->SetNormalizedPosition(1 - engine::InverseLerp(0, levels.Count() - 1, PlayerData::SelectedLevelIdx()));
+    const int lastToScroll = std::max(levels.Count() - 1 - kButtonsNearAnEnd, kButtonsNearAnEnd + 1);
+    const float depth = engine::InverseLerp(kButtonsNearAnEnd, lastToScroll, PlayerData::SelectedLevelIdx());
+    scroll->SetNormalizedPosition(1 - engine::Clamp01(depth));
 }
 
 void UI_LevelSelect::ClickedBack() {
