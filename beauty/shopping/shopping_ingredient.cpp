@@ -10,7 +10,6 @@ namespace game {
 
 void ShoppingIngredient::Describe(engine::Schema<ShoppingIngredient>& schema) {
     schema.Field("shoppingIngredientType", &ShoppingIngredient::shoppingIngredientType);
-    schema.Field("shadow", &ShoppingIngredient::shadow);
 }
 
 void ShoppingIngredient::OnCreated() {
@@ -26,7 +25,6 @@ void ShoppingIngredient::TogglePFX(bool isOn) {
 void ShoppingIngredient::LeaveShelf() {
     TogglePFX(false);
     touchedCollider->SetEnabled(false);
-    if (shadow) shadow->SetActive(false);
     if (const auto animator = object().GetComponent<engine::Animator>()) animator->Play("Fly");
 }
 

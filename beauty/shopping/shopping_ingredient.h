@@ -30,8 +30,6 @@ public:
 
 private:
     void OnCreated() override;
-
-    engine::Ref<engine::Object> shadow;  ///< On the shelf; optional.
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The shop, with the floor at y = 0 and its products along z = 0. data/Shopping/Shop.json has the places on the
 // shelves.
 
+#include <utility>
+
 #include "art/toolkit/picture/lettering.h"
 #include "art/toolkit/props/prop.h"
 
@@ -22,6 +24,11 @@ constexpr Hex kBackColors[kShelves] = {0xD8F0FF, 0xFFF3CC, 0xEBE0FF, 0xFFE2EC};
 
 float ShelfHeight(int shelf) {
     return kLowestShelf + static_cast<float>(shelf) * kShelfStep;
+}
+
+/// Counted along each shelf, from the bottom left.
+Vec3 PlaceAt(int place) {
+    return {static_cast<float>(place % kColumns - kColumns / 2) * kColumnStep, ShelfHeight(place / kColumns), 0};
 }
 
 /// Pastel and self-lit, with the shade of the shelf above and of the left post painted in.
@@ -52,10 +59,18 @@ Parts PriceTags() {
     });
     Mesh tags;
     for (int place = 0; place < kShelves * kColumns; ++place) {
-        const float x = static_cast<float>(place % kColumns - kColumns / 2) * kColumnStep;
-        tags.Add(tag.Moved(At({x, ShelfHeight(place / kColumns) - 0.15f, -kHalfDepth - 0.12f})));
+        tags.Add(tag.Moved(At(PlaceAt(place) - Vec3(0, 0.15f, kHalfDepth + 0.12f))));
     }
     return {{tags, Textured(Shader::Unlit, MakeTexture("price_tag", print.Picture()))}};
+}
+
+/// A soft spot under each place. The products' own shadows would cost a draw call each.
+Part Spots() {
+    const Parts standIn{{Ball({0, 0.6f, 0}, Vec3(0.4f))}};
+    Part spots = BakeShadow(standIn, {{0, 0.02f, 0}, {kColumnStep / 2, 0, 0}, {0, 0, kHalfDepth}, 16, 0.4f}, kOnTable);
+    const Mesh spot = std::exchange(spots.mesh, {});
+    for (int place = 0; place < kShelves * kColumns; ++place) spots.mesh.Add(spot.Moved(At(PlaceAt(place))));
+    return spots;
 }
 
 Parts Shelving() {
@@ -129,7 +144,7 @@ Part Floor() {
 
 Model Shop() {
     Model shop;
-    shop.Add("Shelving", Shelving().Add(Awning()).Add(PriceTags()));
+    shop.Add("Shelving", Shelving().Add(Awning()).Add(PriceTags()).Add(Spots()));
     shop.Add("Walls", Parts().Add(BackPanels()).Add(Wall()));
     shop.Add("Floor", {Floor()});
     return shop;
