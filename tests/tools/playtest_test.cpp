@@ -8,7 +8,7 @@ using std::to_string;
 
 namespace {
 
-constexpr int kFunnelsPlayed = 2;  ///< Between them, they have every flag both ways.
+constexpr int kFunnelsPlayed = 2;  ///< They differ the most; scripts/soak plays all.
 constexpr int kLegsOfALap = 4;
 
 struct Leg {
