@@ -18,6 +18,9 @@ namespace game {
 namespace {
 
 constexpr float kFocusTime = 0.5f;
+constexpr float kRestBeforeGlide = 0.8f;  ///< Seconds that a ladder left off its rank waits before it glides back.
+constexpr float kGlideTime = 0.4f;
+constexpr float kOnRow = 0.002f;  ///< Of the ladder's travel.
 
 float HeightOf(const engine::Object& object) {
     return object.GetComponent<engine::RectTransform>()->Height();
@@ -80,7 +83,10 @@ void UI_RankUp::OnElementShown() {
     for (int i = 0; i < std::ssize(rankWindows); ++i) {
         rankWindows[i]->Setup(MeshAssets::Instance().PlayerRanks()[i], i, canRv);
     }
-    scroll->SetNormalizedPosition(PositionOfRow(PlayerData::PlayerRankIdx() - 1));
+    focusedRow = PlayerData::PlayerRankIdx() - 1;
+    restingSeconds = 0;
+    isGliding = false;  // Closing stopped any glide.
+    scroll->SetNormalizedPosition(PositionOfRow(focusedRow));
 
     engine::Data parameters = engine::Data::Record();
     parameters.Set("adReady", sdk::Ads().IsRewardedReady() ? 1 : 0);
@@ -97,16 +103,32 @@ float UI_RankUp::PositionOfRow(int row) const {
 }
 
 void UI_RankUp::FocusOnRankUp() {
+    focusedRow = PlayerData::PlayerRankIdx();
     StartRoutine(SetFocus(kFocusTime));
     engine::log::Error("!!!!!!!!!!!");
 }
 
+// A finger on the ladder wins: the glide gives way to it, and the rest starts again when it lets go.
 engine::Routine UI_RankUp::SetFocus(float dur) {
-    const float target = PositionOfRow(PlayerData::PlayerRankIdx());
-    for (float elapsed = 0; elapsed < dur; elapsed += engine::time::FrameTime()) {
+    const float target = PositionOfRow(focusedRow);
+    isGliding = true;
+    for (float elapsed = 0; elapsed < dur && !scroll->IsMoving(); elapsed += engine::time::FrameTime()) {
         scroll->SetNormalizedPosition(engine::Lerp(scroll->NormalizedPosition(), target, elapsed / dur));
         co_await engine::NextFrame();
     }
+    if (!scroll->IsMoving()) scroll->SetNormalizedPosition(target);
+    isGliding = false;
+}
+
+void UI_RankUp::OnFrame() {
+    if (isGliding || scroll->IsMoving()) {
+        restingSeconds = 0;
+        return;
+    }
+    restingSeconds += engine::time::kRealFrameTime;
+    if (restingSeconds < kRestBeforeGlide) return;
+    restingSeconds = 0;
+    if (std::abs(scroll->NormalizedPosition() - PositionOfRow(focusedRow)) > kOnRow) StartRoutine(SetFocus(kGlideTime));
 }
 
 void UI_RankUp::ClickedCollect() {

@@ -34,6 +34,8 @@ public:
 private:
     void OnCreated() override;
     void OnElementShown() override;
+    /// Brings the ladder back to the player's rank once a finger has left it elsewhere.
+    void OnFrame() override;
 
     /// The scroll position that brings a row to the top, as far as the list reaches.
     float PositionOfRow(int row) const;
@@ -41,6 +43,9 @@ private:
     engine::Ref<engine::ScrollView> scroll;
     engine::Ref<RankUp_Element> rankUpWindow;  ///< Its parent is what each row is copied from.
     std::vector<engine::Ref<RankUp_Element>> rankWindows;
+    int focusedRow = 0;        ///< The row that the ladder rests on: the rank before the new one, then the new one.
+    float restingSeconds = 0;  ///< Of real time since the ladder last moved.
+    bool isGliding = false;
 
     // Nothing reads these.
     engine::Ref<engine::Label> rankText, likesText, followerText, currencyText, rewardText;

@@ -6,6 +6,7 @@
 #include "beauty/makeover/ui_progress_dots_make_over.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/mesh_assets.h"
+#include "engine/device/screen.h"
 #include "engine/gui/picture.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -201,6 +202,28 @@ INSTANTIATE_TEST_SUITE_P(Makeover, RankUpTest,
                          testing::Values(WayOut{AdsMode::Reward, "Skip", 1}, WayOut{AdsMode::Decline, "Collect", 5},
                                          WayOut{AdsMode::Offline, "Continue", 9}),
                          [](const auto& info) { return std::string(info.param.button); });
+
+// A finger may leave the ladder anywhere, but it glides back to the offer, which would otherwise be out of reach.
+TEST_F(MakeoverTest, TheLadderComesBackToTheNewRankAfterItIsScrolledAway) {
+    RiseTo(5);
+    RunFor(2.5f);
+    const auto offerAt = [] { return RectTransform::Of(OnOffer("Collect")).ScreenRect().Center(); };
+    const Vec2 offer = offerAt();
+    const Vec2 screen(engine::screen::Size());
+    ASSERT_TRUE(engine::screen::SafeArea().Contains(offer));
+
+    for (const float towards : {0.0f, 1.0f}) {
+        Press(screen * Vec2(0.5f, 0.5f));
+        for (int step = 1; step <= 10; ++step) MoveTo(screen * Vec2(0.5f, 0.5f + (towards - 0.5f) * step / 10));
+        Release();
+        RunFor(0.3f);
+        EXPECT_GT(Distance(offerAt(), offer), screen.y / 4) << "it was not scrolled away";
+        RunFor(3);
+        EXPECT_TRUE(IsNear(offerAt(), offer, 1)) << towards;
+    }
+    Click(OnOffer("Skip"));
+    EXPECT_TRUE(RunUntil([] { return IsShown("Main"); }));
+}
 
 // The catalogue would hide a misspelt name behind its first entry, and a figure would go bald over one.
 TEST_F(MakeoverTest, EveryNameLeadsToSomethingThatEveryFigureCanWear) {
