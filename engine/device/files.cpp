@@ -11,6 +11,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/service.h"
+#include "engine/device/save_faults.h"
 
 namespace engine::files {
 namespace {
@@ -39,19 +40,39 @@ fs::path PathOf(std::string_view name) {
     return fs::path(DataFolder()) / name;
 }
 
-void Check(bool succeeded) {
-    if (!succeeded) throw std::system_error(errno, std::generic_category());
+struct Fault {
+    WriteStep step;
+    int error;
+};
+std::optional<Fault> armedFault;
+
+bool IsFaulty(WriteStep step) {
+    if (!armedFault || armedFault->step != step) return false;
+    errno = armedFault->error;
+    return true;
+}
+
+/// Throws the reason when a step failed, or an armed fault says that it did.
+void Check(WriteStep step, bool succeeded) {
+    if (!succeeded || IsFaulty(step)) throw std::system_error(errno, std::generic_category());
+}
+
+void Rename(WriteStep step, const fs::path& from, const fs::path& to) {
+    if (IsFaulty(step)) throw std::system_error(errno, std::generic_category());
+    fs::rename(from, to);
 }
 
 void WriteToDisk(const fs::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    Check(file.number >= 0);
+    Check(WriteStep::Create, file.number >= 0);
     while (!bytes.empty()) {
-        const ssize_t written = write(file.number, bytes.data(), bytes.size());
-        Check(written >= 0 || errno == EINTR);
+        // A disk that fills up takes part of the bytes first.
+        const std::size_t room = armedFault && armedFault->step == WriteStep::Fill ? bytes.size() / 2 : bytes.size();
+        const ssize_t written = room > 0 ? write(file.number, bytes.data(), room) : 0;
+        Check(WriteStep::Fill, written >= 0 || errno == EINTR);
         if (written > 0) bytes.remove_prefix(written);
     }
-    Check(fsync(file.number) == 0);
+    Check(WriteStep::Sync, fsync(file.number) == 0);
 }
 
 void ReportFailure(const std::string& reason) {
@@ -98,9 +119,12 @@ bool Write(std::string_view name, std::string_view bytes, std::string_view previ
     try {
         fs::create_directories(path.parent_path());
         WriteToDisk(fresh, bytes);
-        if (!previousName.empty() && fs::exists(path)) fs::rename(path, PathOf(previousName));
-        fs::rename(fresh, path);
-        fsync(Descriptor(path.parent_path(), O_RDONLY | O_DIRECTORY).number);
+        if (!previousName.empty() && fs::exists(path)) Rename(WriteStep::KeepOld, path, PathOf(previousName));
+        Rename(WriteStep::Replace, fresh, path);
+        // Until the folder is flushed a power cut may undo the renames, so a failure here fails the write, and the
+        // caller tries again.
+        const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
+        Check(WriteStep::SyncFolder, folder.number >= 0 && fsync(folder.number) == 0);
         return true;
     } catch (const std::system_error& error) {
         unlink(fresh.c_str());
@@ -117,6 +141,14 @@ bool Rename(std::string_view name, std::string_view newName) {
 
 Event<const std::string&>& OnFirstWriteFailure() {
     return Service<Folder>().onFirstWriteFailure;
+}
+
+WriteFault::WriteFault(WriteStep step, int error) {
+    armedFault = Fault{step, error};
+}
+
+WriteFault::~WriteFault() {
+    armedFault.reset();
 }
 
 }  // namespace engine::files

@@ -1,9 +1,12 @@
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "engine/device/files.h"
 #include "engine/device/preferences.h"
+#include "engine/device/save_faults.h"
 #include "engine/device/wall_clock.h"
 #include "tests/support/world_test.h"
 
@@ -65,6 +68,39 @@ TEST_F(StorageTest, AFullDiskIsReportedOnceAndLeavesTheOldSave) {
     EXPECT_EQ(files::Read("preferences.json"), oldSave);
     Restart();  // There is room again, so quitting saves.
     EXPECT_EQ(preferences::GetInt("coins"), 3);
+}
+
+// Whatever step fails, and even if quitting cannot save either, the next start has the old save or the new one, and
+// the game saves again once the disk works.
+TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldSaveOrTheNew) {
+    using enum files::WriteStep;
+    struct Case {
+        files::WriteStep step;
+        int error;
+        int nextStartHas;
+    };
+    const Case cases[] = {{Create, EACCES, 2}, {Fill, ENOSPC, 2},   {Fill, EIO, 2},      {Sync, EIO, 2},
+                          {KeepOld, EROFS, 2}, {Replace, EROFS, 2}, {SyncFolder, EIO, 3}};
+    for (const auto& [step, error, nextStartHas] : cases) {
+        const std::string name = "step " + std::to_string(static_cast<int>(step)) + ", " + std::strerror(error);
+        SaveCoins(1);
+        SaveCoins(2);
+        std::string reason;
+        files::OnFirstWriteFailure().Subscribe([&reason](const std::string& why) { reason = why; });
+        {
+            const files::WriteFault fault(step, error);
+            SaveCoins(3);
+            EXPECT_NE(reason.find(std::strerror(error)), std::string::npos) << name;
+            EXPECT_FALSE(files::Exists("preferences.json.new")) << name;
+            Restart();
+        }
+        EXPECT_EQ(preferences::GetInt("coins"), nextStartHas) << name;
+        EXPECT_FALSE(files::Exists("preferences.json.damaged")) << name;
+
+        SaveCoins(4);
+        Restart();
+        EXPECT_EQ(preferences::GetInt("coins"), 4) << name;
+    }
 }
 
 TEST_F(StorageTest, TheSimulatedClockMovesWithTheFramesAndTicksAreParsedStrictly) {
