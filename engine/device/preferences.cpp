@@ -36,9 +36,14 @@ std::string Encode(const Values& values) {
 Values Decode(std::string_view json, std::string_view fileName) {
     const Data file = Data::Parse(json, fileName);
     Values values;
-    for (const Data& entry : file[kSections[0]].AsRecord()) values[entry.Key()] = entry.AsInt();
-    for (const Data& entry : file[kSections[1]].AsRecord()) values[entry.Key()] = entry.AsFloat();
-    for (const Data& entry : file[kSections[2]].AsRecord()) values[entry.Key()] = entry.AsText();
+    // A section that is missing holds nothing; one of the wrong kind makes the whole file suspect.
+    const auto entries = [&file](std::string_view section) -> const std::vector<Data>& {
+        static const std::vector<Data> kNone;
+        return file[section].IsNull() ? kNone : file[section].AsRecord();
+    };
+    for (const Data& entry : entries(kSections[0])) values[entry.Key()] = entry.AsInt();
+    for (const Data& entry : entries(kSections[1])) values[entry.Key()] = entry.AsFloat();
+    for (const Data& entry : entries(kSections[2])) values[entry.Key()] = entry.AsText();
     return values;
 }
 

@@ -5,6 +5,7 @@
 
 using engine::Data;
 using std::to_string;
+using namespace std::string_literals;
 
 namespace {
 
@@ -63,6 +64,25 @@ TEST_P(MonkeyTest, CannotBreakIt) {
 }
 INSTANTIATE_TEST_SUITE_P(Playtest, MonkeyTest, Legs({"reward"}));
 
+// Runs that once found a fault or a stall, each with what it found.
+class FoundOnceTest : public testing::TestWithParam<Process::Words> {};
+
+TEST_P(FoundOnceTest, GetsThrough) {
+    Playtest(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Playtest, FoundOnceTest,
+                         testing::Values(
+                             // The ladder of ranks was left scrolled away from its offer.
+                             Process::Words{"--funnel", "0", "--ads", "none", "--from", "7", "--levels", "20",
+                                            "--monkey", "600", "--seed", "36"}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const std::string& word : info.param) {
+                                 if (!word.starts_with("--")) name += word + "_";
+                             }
+                             return name.substr(0, name.size() - 1);
+                         });
+
 TEST(PlaytestTest, TheSameSeedGivesTheSameGameWhetherPicturesAreTakenOrNot) {
     const TemporaryFolder shots;
     const Process::Words options{"--levels", "2", "--monkey", "300", "--seed", "5", "--size", "180x320"};
@@ -87,6 +107,77 @@ TEST(PlaytestTest, ItStallsWhereAPersonWouldAndSaysSo) {
 TEST(PlaytestTest, AKillAtAnyMomentLeavesTheOldOrTheNewProgress) {
     KillAndContinue(6, 1);
 }
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, Data>>;
+
+/// A save as the game writes it, with any values at all.
+std::string SaveOf(const Entries& integers, const Entries& texts = {}) {
+    Data file = Data::Record();
+    for (const auto& [section, entries] : {std::pair{"integers", &integers}, {"texts", &texts}}) {
+        Data values = Data::Record();
+        for (const auto& [key, value] : *entries) values.Set("PlayerData:" + key, value);
+        file.Set(section, std::move(values));
+    }
+    return file.ToJson();
+}
+
+struct DamagedSave {
+    std::string name;
+    std::string save;
+    bool isSetAside;           ///< Rather than read, and its values mended where they are used.
+    std::string picture = {};  ///< Of the avatar, if any.
+};
+
+void PrintTo(const DamagedSave& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+using DamagedSaveTest = testing::TestWithParam<DamagedSave>;
+
+}  // namespace
+
+// Whatever the save holds, the game starts and can be played. A save that cannot be read is set aside for a fresh one.
+TEST_P(DamagedSaveTest, StartsAPlayableGame) {
+    const TemporaryFolder saves;
+    saves.Write("preferences.json", GetParam().save);
+    if (!GetParam().picture.empty()) saves.Write("Avatar/avatarIcon.PNG", GetParam().picture);
+    EXPECT_GE(std::ssize(Playtest({"--data-dir", saves.Path(), "--levels", "2"})), 2);
+    EXPECT_EQ(saves.Read("preferences.json.damaged").empty(), !GetParam().isSetAside);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Playtest, DamagedSaveTest,
+    testing::Values(
+        DamagedSave{"Truncated", SaveOf({{"totalLevelIdx", 5}, {"selectedLevelIdx", 5}}).substr(0, 40), true},
+        DamagedSave{"Garbled", "\x89PNG\0\xff{\"integers\":\x01"s, true, "\x89PNG\r\n\x1a\ngarbage"},
+        DamagedSave{"WrongSections", R"({"integers": [1, 2], "floats": "many", "texts": 7})", true},
+        DamagedSave{"WrongValues", SaveOf({{"currency", Data("lots")}, {"selectedLevelIdx", Data(2.5)}}), true},
+        DamagedSave{"WrongRecords",
+                    SaveOf({{"selectedLevelIdx", 3}}, {{"unlockedIngredients", R"({"list":7})"},
+                                                       {"avatarsettings", "[1,2]"},
+                                                       {"asyncMissions", R"({"missions":[{"countdown":"soon"}]})"},
+                                                       {"userLipstickList", R"({"lipsticks":[{"makeUpColor":"red"}]})"},
+                                                       {"lastRateUsTime", "yesterday"}}),
+                    false},
+        DamagedSave{
+            "LevelPastTheFunnel",
+            SaveOf(
+                {{"selectedLevelIdx", 9999}, {"totalLevelIdx", 9999}, {"regularLevelIdx", -4}, {"bonusLevelIdx", 500}}),
+            false},
+        DamagedSave{"MissingContent",
+                    SaveOf({{"selectedAvatarIdx", 42},
+                            {"FirstPlaythrough", 0},
+                            {"playerRank", 999},
+                            {"playerXP", 2147483600},
+                            {"currency", -300}},
+                           {{"unlockedIngredients", R"({"list":["Crayon","Stardust","",""]})"},
+                            {"avatarsettings", R"({"hair":"Mohawk","clothes":"Armour","makeup":"Warpaint",)"
+                                               R"("jewleryOn":true,"jewleryUnlocked":true,"bg":"Moon"})"},
+                            {"userLipstickList", R"({"lipsticks":[{"containerName":"Bucket","levelID":-7}]})"},
+                            {"asyncMissions", R"({"missions":[{"missionId":"NoSuchSale","isActive":true},)"
+                                              R"({"missionId":"NoSuchSale"},{},{},{},{},{},{},{},{}]})"}}),
+                    false}));
 
 TEST(PlaytestTest, ItPassesThroughEveryScreenBetweenTheLevels) {
     Process playtest = StartPlaytest({"--levels", "20"});
