@@ -5,44 +5,80 @@
 namespace art::sound {
 namespace {
 
-const Recipe kMenuClick =
-    OneShot("MenuClick", [] { return Marimba(Pitch("G5"), 0.12f) + Knock(Pitch("C5"), 0.05f) * 0.5f; });
+constexpr float kTapSeconds = 0.05f, kTapLevel = 0.5f;  ///< The knock under a button's note.
 
-const Recipe kPop = OneShot("Pop", [] {
-    const Clip bubble = Tone(0.13f, Glide(Pitch("C4"), Pitch("G5"), 0.035f), {1, 0.1f}) * Strike(0.003f, 0.13f);
-    return Reverb(bubble + Burst(1500, 0.012f, 1) * 0.2f, {.wet = 0.06f, .seconds = 0.25f});
+const Recipe kMenuClick = OneShot("MenuClick", [] {
+    constexpr float kRing = 0.12f;
+    return Marimba(Pitch("G5"), kRing) + Knock(Pitch("C5"), kTapSeconds) * kTapLevel;
 });
 
-const Recipe kBleep = OneShot("Bleep", [] { return Reverb(Phrase(Marimba, "G5 C6", 0.06f, 0.22f)); });
+/// A bubble that rises a twelfth and bursts.
+const Recipe kPop = OneShot("Pop", [] {
+    constexpr float kSeconds = 0.13f, kRise = 0.035f, kSecondHarmonic = 0.1f, kAttack = 0.003f;
+    constexpr float kBurstPitch = 1500, kBurstSeconds = 0.012f, kBurstLevel = 0.2f;
+    constexpr Room kClose{.wet = 0.06f, .seconds = 0.25f};
+    const Clip bubble =
+        Tone(kSeconds, Glide(Pitch("C4"), Pitch("G5"), kRise), {1, kSecondHarmonic}) * Strike(kAttack, kSeconds);
+    return Reverb(bubble + Burst(kBurstPitch, kBurstSeconds, 1) * kBurstLevel, kClose);
+});
+
+constexpr float kChimeStep = 0.06f, kChimeRing = 0.22f;  ///< Seconds between the notes of a chime, and its ring.
+
+/// Something done: a fourth up.
+const Recipe kBleep = OneShot("Bleep", [] { return Reverb(Phrase(Marimba, "G5 C6", kChimeStep, kChimeRing)); });
+
+// A popup slides in on a swish and a rising arpeggio, and out on a falling one.
+constexpr float kSlideLevel = 0.3f;
 
 const Recipe kPopupOpen = OneShot("PopupOpen", [] {
-    return Reverb((Swish(500, 2000, 0.2f, 2) * 0.3f).Add(Phrase(Marimba, "C5 E5 G5", 0.045f, 0.2f), 0.02f));
+    constexpr float kSlide = 0.2f, kNotesAt = 0.02f, kStep = 0.045f, kRing = 0.2f;
+    const Clip slide = Swish(500, 2000, kSlide, 2) * kSlideLevel;
+    return Reverb(Clip(slide).Add(Phrase(Marimba, "C5 E5 G5", kStep, kRing), kNotesAt));
 });
 
-const Recipe kPopupClose = OneShot(
-    "PopupClose", [] { return Reverb(Swish(1500, 400, 0.18f, 3) * 0.3f + Phrase(Marimba, "E5 C5 G4", 0.04f, 0.14f)); });
+const Recipe kPopupClose = OneShot("PopupClose", [] {
+    constexpr float kSlide = 0.18f, kStep = 0.04f, kRing = 0.14f;
+    return Reverb(Swish(1500, 400, kSlide, 3) * kSlideLevel + Phrase(Marimba, "E5 C5 G4", kStep, kRing));
+});
 
-const Recipe kPopUpNew = OneShot(
-    "pop_upNew", [] { return Reverb(Bubble(Pitch("G4"), 0.09f, 3).Add(Bell(Pitch("E6"), 0.35f), 0.045f, 0.5f)); });
+/// Something new pops up, and shines.
+const Recipe kPopUpNew = OneShot("pop_upNew", [] {
+    constexpr float kBubbleSeconds = 0.09f, kBubbleRise = 3;
+    constexpr float kShineAt = 0.045f, kShineSeconds = 0.35f, kShineLevel = 0.5f;
+    const Clip bubble = Bubble(Pitch("G4"), kBubbleSeconds, kBubbleRise);
+    return Reverb(Clip(bubble).Add(Bell(Pitch("E6"), kShineSeconds), kShineAt, kShineLevel));
+});
 
+/// A sponsor's card flies in with a flourish of bells.
 const Recipe kWooshSponsor = OneShot("woosh_sponsor", [] {
-    const Clip air = Noise(0.55f, Through({{0, 350}, {0.25f, 1800}, {0.55f, 800}}), 2, 4) * Swell(0.55f);
-    return Reverb(Clip(air).Add(Phrase(Bell, "G5 C6 E6", 0.05f, 0.3f), 0.22f, 0.3f));
+    constexpr float kSeconds = 0.55f, kFastest = 0.25f, kAirSharpness = 2;
+    constexpr float kBellsAt = 0.22f, kBellStep = 0.05f, kBellRing = 0.3f, kBellLevel = 0.3f;
+    const Clip air =
+        Noise(kSeconds, Through({{0, 350}, {kFastest, 1800}, {kSeconds, 800}}), kAirSharpness, 4) * Swell(kSeconds);
+    return Reverb(Clip(air).Add(Phrase(Bell, "G5 C6 E6", kBellStep, kBellRing), kBellsAt, kBellLevel));
 });
 
+/// The blades close with a click and open again.
 const Recipe kCameraShutter = OneShot("CameraShutter", [] {
-    return (Knock(1400, 0.03f) + Burst(3000, 0.04f, 5))
-        .Add(Swish(1800, 2600, 0.07f, 6), 0.015f, 0.2f)
-        .Add(Knock(900, 0.06f) + Burst(2200, 0.07f, 7), 0.085f);
+    constexpr float kCloseSeconds = 0.03f, kCloseBurst = 3000, kCloseBurstSeconds = 0.04f;
+    constexpr float kWindAt = 0.015f, kWindSeconds = 0.07f, kWindLevel = 0.2f;
+    constexpr float kOpenAt = 0.085f, kOpenSeconds = 0.06f, kOpenBurst = 2200, kOpenBurstSeconds = 0.07f;
+    return (Knock(1400, kCloseSeconds) + Burst(kCloseBurst, kCloseBurstSeconds, 5))
+        .Add(Swish(1800, 2600, kWindSeconds, 6), kWindAt, kWindLevel)
+        .Add(Knock(900, kOpenSeconds) + Burst(kOpenBurst, kOpenBurstSeconds, 7), kOpenAt);
 });
 
 /// Coins tumbling for as long as the money counts up.
-const Recipe kScoreCount = Loop(
-    "ScoreCount", 0.56f, [](float seconds) { return Phrase(Clink, "C6 E6 G6 E6 D6 G6 A6 E6", seconds / 8, 0.08f); });
+const Recipe kScoreCount = Loop("ScoreCount", 0.56f, [](float seconds) {
+    constexpr int kCoins = 8;
+    constexpr float kRing = 0.08f;
+    return Phrase(Clink, "C6 E6 G6 E6 D6 G6 A6 E6", seconds / kCoins, kRing);
+});
 
-/// Despite its name it plays once for each count, which lasts 0.7 s.
+/// Despite its name it plays once for each count, which lasts 0.7 s: a run up the scale that swells as it climbs.
 const Recipe kScoreCounter = OneShot("score_counter_loop", [] {
-    return Phrase(Marimba, "C5 D5 E5 G5 E5 G5 A5 C6 A5 C6 D6 E6", 0.055f, 0.06f) * Glide(0.7f, 1, 0.6f);
+    constexpr float kStep = 0.055f, kRing = 0.06f, kFirstLevel = 0.7f, kSwellSeconds = 0.6f;
+    return Phrase(Marimba, "C5 D5 E5 G5 E5 G5 A5 C6 A5 C6 D6 E6", kStep, kRing) * Glide(kFirstLevel, 1, kSwellSeconds);
 });
 
 }  // namespace

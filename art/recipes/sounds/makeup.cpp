@@ -5,55 +5,96 @@
 namespace art::sound {
 namespace {
 
-/// Dabs of a powder brush, `gap` seconds apart, leaving a glint.
+// Dabs of a powder brush: its bristles brush down in pitch, each dab thumps softly, and a glint follows the last.
+constexpr float kBristleFall = 0.6f;  ///< The pitch of the bristles sinks to this share.
+constexpr float kBristleSharpness = 1;
+constexpr float kBristleCrest = 0.2f;  ///< A dab is loudest early.
+constexpr float kDabPitch = 350, kDabSeconds = 0.07f, kDabLevel = 0.5f;
+constexpr float kLighterDab = 0.75f;  ///< Every other dab.
+constexpr float kGlintSeconds = 0.35f, kGlintLevel = 0.22f;
+constexpr float kGlintBefore = 0.6f;  ///< Dabs before the end.
+
+/// `dabs`, `gap` seconds apart; `pitch` in hertz.
 Clip Powder(int dabs, float gap, float pitch, std::string_view glint) {
     Clip clip;
     for (int i = 0; i < dabs; ++i) {
-        const Clip bristles = Noise(gap, Glide(pitch, pitch * 0.6f, gap), 1, dabs * 10 + i) * Swell(gap, 0.2f);
-        clip.Add(bristles + Burst(350, 0.07f, i) * 0.5f, gap * i, i % 2 == 0 ? 1 : 0.75f);
+        const Clip bristles = Noise(gap, Glide(pitch, pitch * kBristleFall, gap), kBristleSharpness, dabs * 10 + i) *
+                              Swell(gap, kBristleCrest);
+        clip.Add(bristles + Burst(kDabPitch, kDabSeconds, i) * kDabLevel, gap * i, i % 2 == 0 ? 1 : kLighterDab);
     }
-    return clip.Add(Bell(Pitch(glint), 0.35f), gap * (dabs - 0.6f), 0.22f);
+    return clip.Add(Bell(Pitch(glint), kGlintSeconds), gap * (dabs - kGlintBefore), kGlintLevel);
 }
 
+/// Three, drawn at random for each pass of the blush brush.
 const Recipe kPowders[] = {
     OneShot("PowderApply1", [] { return Powder(2, 0.17f, 2200, "E6"); }),
     OneShot("PowderApply2", [] { return Powder(3, 0.12f, 2600, "G6"); }),
     OneShot("PowderApply3", [] { return Powder(1, 0.32f, 1900, "C6"); }),
 };
 
-/// One stroke of something creamy.
+// One stroke of something creamy: a soft drag with a little tack.
+constexpr float kTacksPerSecond = 60;
+constexpr float kTackRange = 2.5f, kTackLife = 0.018f, kTackLevel = 0.7f;
+constexpr float kSmearSharpness = 4;
+
+/// From one pitch to another, in hertz.
 Clip Smear(float from, float to, float seconds, std::uint32_t seed) {
-    const Clip tack = Scatter(seconds, static_cast<int>(seconds * 60), seed, Bubbles(from, from * 2.5f, 0.018f));
-    return (Noise(seconds, Glide(from, to, seconds), 4, seed) + tack * 0.7f) * Swell(seconds);
+    const Clip tack = Scatter(seconds, static_cast<int>(seconds * kTacksPerSecond), seed,
+                              Bubbles(from, from * kTackRange, kTackLife));
+    return (Noise(seconds, Glide(from, to, seconds), kSmearSharpness, seed) + tack * kTackLevel) * Swell(seconds);
 }
 
-const Recipe kLipstickApply =
-    OneShot("LipstickApply", [] { return Smear(750, 1400, 0.28f, 1).Add(Smear(1300, 800, 0.28f, 2), 0.25f, 0.85f); });
+constexpr float kBackStrokeLevel = 0.85f;
 
+/// There and back.
+const Recipe kLipstickApply = OneShot("LipstickApply", [] {
+    constexpr float kStroke = 0.28f, kBackAt = 0.25f;
+    return Smear(750, 1400, kStroke, 1).Add(Smear(1300, 800, kStroke, 2), kBackAt, kBackStrokeLevel);
+});
+
+/// A cool dollop, spread.
 const Recipe kApplyMask = OneShot("ApplyMakeUpMask", [] {
-    return (Smear(380, 850, 0.42f, 3) + Bubble(230, 0.13f) * 0.9f).Add(Smear(750, 420, 0.42f, 4), 0.36f, 0.85f);
+    constexpr float kStroke = 0.42f, kBackAt = 0.36f;
+    constexpr float kDollopPitch = 230, kDollopSeconds = 0.13f, kDollopLevel = 0.9f;
+    const Clip spread = Smear(380, 850, kStroke, 3) + Bubble(kDollopPitch, kDollopSeconds) * kDollopLevel;
+    return Clip(spread).Add(Smear(750, 420, kStroke, 4), kBackAt, kBackStrokeLevel);
 });
 
+/// A soft brush over the lids, and a shimmer.
 const Recipe kApplyEyeShadow = OneShot("ApplyMakeUpNotMask", [] {
-    Clip clip = Swish(1500, 2800, 0.24f, 5).Add(Swish(2600, 1600, 0.24f, 6), 0.22f, 0.8f);
-    return clip.Add(Phrase(Bell, "D6 G6", 0.08f, 0.3f), 0.3f, 0.25f);
+    constexpr float kStroke = 0.24f, kBackAt = 0.22f, kBackLevel = 0.8f;
+    constexpr float kShimmerAt = 0.3f, kShimmerStep = 0.08f, kShimmerRing = 0.3f, kShimmerLevel = 0.25f;
+    Clip clip = Swish(1500, 2800, kStroke, 5).Add(Swish(2600, 1600, kStroke, 6), kBackAt, kBackLevel);
+    return clip.Add(Phrase(Bell, "D6 G6", kShimmerStep, kShimmerRing), kShimmerAt, kShimmerLevel);
 });
 
+/// Strokes of the swab or the pad, for as long as the player paints.
 const Recipe kLipstickLoop = Loop("EndLevelLipstick", 1.2f, [](float seconds) {
+    constexpr float kOverlap = 1.5f;  ///< Each stroke lasts this many of its turns, so that they blend.
     const float stroke = seconds / 2;
-    return Smear(620, 1100, stroke * 1.5f, 7).Add(Smear(1050, 600, stroke * 1.5f, 8), stroke);
+    return Smear(620, 1100, stroke * kOverlap, 7).Add(Smear(1050, 600, stroke * kOverlap, 8), stroke);
 });
 
 /// One sweep there and back. The brush picks a new pitch for each turn of the loop.
 const Recipe kBlushLoop = Loop("EndLevelBlush", 0.6f, [](float seconds) {
-    return Noise(seconds, Sway(1400, 2400, seconds), 1, 9) * Sway(0.2f, 1, seconds / 2);
+    constexpr float kLow = 1400, kHigh = 2400, kSharpness = 1, kQuietest = 0.2f;
+    return Noise(seconds, Sway(kLow, kHigh, seconds), kSharpness, 9) * Sway(kQuietest, 1, seconds / 2);
 });
 
+/// Lips pressed and parted with a smack, a happy "mwah", and a twinkle.
 const Recipe kKiss = OneShot("Kiss", [] {
-    Clip clip = Noise(0.11f, Glide(1300, 2800, 0.11f), 9, 10) * Swell(0.11f, 0.8f) * Sway(0.15f, 0.6f, 0.009f);
-    clip.Add(Bubble(1100, 0.045f, 2.2f) + Burst(2200, 0.025f, 11) * 0.7f, 0.095f);
-    clip.Add(Voice(0.18f, Glide(Pitch("A4"), Pitch("E4"), 0.18f), kOo, kAh, 12), 0.11f, 0.4f);
-    return Reverb(clip.Add(Bell(Pitch("G6"), 0.35f), 0.2f, 0.12f));
+    constexpr float kPress = 0.11f, kPressSharpness = 9, kPressCrest = 0.8f;
+    constexpr float kFlutterLow = 0.15f, kFlutterHigh = 0.6f, kFlutter = 0.009f;  ///< Seconds of a flutter.
+    constexpr float kSmackAt = 0.095f, kSmackPitch = 1100, kSmackSeconds = 0.045f, kSmackRise = 2.2f;
+    constexpr float kLipsPitch = 2200, kLipsSeconds = 0.025f, kLipsLevel = 0.7f;
+    constexpr float kVoiceAt = 0.11f, kVoiceSeconds = 0.18f, kVoiceLevel = 0.4f;
+    constexpr float kTwinkleAt = 0.2f, kTwinkleSeconds = 0.35f, kTwinkleLevel = 0.12f;
+    Clip clip = Noise(kPress, Glide(1300, 2800, kPress), kPressSharpness, 10) * Swell(kPress, kPressCrest) *
+                Sway(kFlutterLow, kFlutterHigh, kFlutter);
+    clip.Add(Bubble(kSmackPitch, kSmackSeconds, kSmackRise) + Burst(kLipsPitch, kLipsSeconds, 11) * kLipsLevel,
+             kSmackAt);
+    clip.Add(Voice(kVoiceSeconds, Glide(Pitch("A4"), Pitch("E4"), kVoiceSeconds), kOo, kAh, 12), kVoiceAt, kVoiceLevel);
+    return Reverb(clip.Add(Bell(Pitch("G6"), kTwinkleSeconds), kTwinkleAt, kTwinkleLevel));
 });
 
 }  // namespace
