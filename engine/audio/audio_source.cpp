@@ -51,7 +51,7 @@ void AudioSource::OnEnabled() {
 }
 
 void AudioSource::Sound(AudioDevice& device, const Transform* ears) {
-    AudioDevice::VoiceSettings settings{Clamp01(volume), IsPlaying() ? pitch : 0, loop, std::nullopt};
+    AudioDevice::VoiceSettings settings{Clamp01(volume) * unison, IsPlaying() ? pitch : 0, loop, std::nullopt};
     if (spatialBlend > 0 && ears) {
         const Vec3 offset = Inverse(ears->Rotation()) * (transform().Position() - ears->Position());
         settings.direction = Lerp(kForward, Normalize(offset), spatialBlend);

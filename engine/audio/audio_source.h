@@ -57,6 +57,7 @@ private:
     State state = State::Stopped;
     double time = 0;
     std::optional<AudioDevice::Voice> voice;
+    float unison = 1;  ///< Its share of the strength of the copies of its clip that began in the same frame.
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/audio/audio_system.h"
 
+#include <cmath>
+#include <map>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/service.h"
@@ -32,10 +36,24 @@ void AudioSystem::Update() {
     std::erase_if(sources, [](const auto& source) { return !source || source->state == AudioSource::State::Stopped; });
     const Transform* ears = FindEars();
     AudioDevice* device = FindService<AudioDevice>();
-    if (device) device->SetMasterGain(ears ? 1 : 0);
+    if (device) {
+        device->SetMasterGain(ears ? 1 : 0);
+        ShareUnisons();
+    }
     for (const Ref<AudioSource>& source : sources) {
         if (device) source->Guarded([&] { source->Sound(*device, ears); });
         source->Advance();
+    }
+}
+
+void AudioSystem::ShareUnisons() {
+    const auto isStarting = [](const AudioSource& source) { return source.IsPlaying() && !source.voice; };
+    std::map<const AudioClip*, int> copies;
+    for (const Ref<AudioSource>& source : sources) {
+        if (isStarting(*source)) ++copies[source->clip.get()];
+    }
+    for (const Ref<AudioSource>& source : sources) {
+        if (isStarting(*source)) source->unison = 1 / std::sqrt(static_cast<float>(copies[source->clip.get()]));
     }
 }
 

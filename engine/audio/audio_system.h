@@ -20,6 +20,9 @@ public:
 
 private:
     void Update();
+    /// Copies of one clip that begin together add up in step, as one sound played so many times as loud. Each gets
+    /// the share that leaves them as loud as that many things sounding apart.
+    void ShareUnisons();
     const Transform* FindEars();
 
     std::vector<Ref<AudioSource>> sources;

@@ -112,6 +112,23 @@ TEST_F(AudioSourceTest, ASoundIsHeardWholeAndOnceWhenFramesRunEarlyOrLate) {
     EXPECT_TRUE(source->IsPlaying());
 }
 
+// Four pops in one frame must not sum to four times the peak of one, as a row of things appearing together would.
+TEST_F(AudioSourceTest, CopiesOfAClipThatBeginTogetherAreAsLoudAsThatManyApart) {
+    AudioDevice::OpenRecorder();
+    source->Stop();
+    std::vector<Ref<Object>> copies;
+    for (int i = 0; i < 4; ++i)
+        copies.push_back(
+            Spawn(R"({"components": {"AudioSource": {"clip": "Tone", "loop": true, "playOnEnable": true}}})"));
+    EXPECT_NEAR(Hear().x, 2 * kToneLevel, 0.02f);
+
+    for (const Ref<Object>& copy : copies) copy->GetComponent<AudioSource>()->Stop();
+    Hear();  // While they fade out.
+    source->SetLoops(true);
+    source->Play();
+    EXPECT_NEAR(Hear().x, kToneLevel, 0.01f);
+}
+
 TEST_F(AudioSourceTest, ABrokenFileIsADataError) {
     AddFile("Short.wav", ToneFile().substr(0, 1000));
     AddFile("Words.wav", "no sound in here");
