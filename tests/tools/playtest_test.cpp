@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kFunnelsPlayed = 2;  ///< They differ the most; scripts/soak plays all.
 constexpr int kLegsOfALap = 4;
+constexpr double kFullScaleDecibels = 0;  ///< The mix clips beyond it.
 
 struct Leg {
     int funnel;
@@ -27,8 +28,13 @@ protected:
         const int count = (lap + kLegsOfALap - 1) / kLegsOfALap;
         options.insert(options.end(), {"--funnel", to_string(leg.funnel), "--ads", leg.ads, "--from",
                                        to_string(leg.number * lap / kLegsOfALap), "--levels", to_string(count)});
+        options.push_back("--listen");
         std::vector<Data> levels = Playtest(options);
         EXPECT_GE(std::ssize(levels), count);
+        for (const Data& level : levels) {
+            EXPECT_TRUE(level["loopsLeft"].IsNull()) << level.ToJson();
+            EXPECT_LT(level["mixPeak"].AsDouble(), kFullScaleDecibels) << level.ToJson();
+        }
         return levels;
     }
 };

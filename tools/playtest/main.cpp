@@ -13,6 +13,7 @@
 #include "engine/host/allocator.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/playtest/frame_timer.h"
+#include "tools/playtest/listener.h"
 #include "tools/playtest/options.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/sight.h"
@@ -72,11 +73,14 @@ bool Run(const Options& options) {
     }
     if (options.products) StockShelf(*options.products);
     FrameTimer timer(world, graphics);
+    std::optional<Listener> listener;
+    if (options.listens) listener.emplace(options.recordingPath);
     world.Start();
 
     Observer observer(options.shotFolder, options.takesCensus);
     Hand hand([&] {
         timer.Step(options.draws);
+        if (listener) listener->Listen(observer);
         observer.Watch();
     });
     Player player{hand, observer, engine::Random(~options.seed)};

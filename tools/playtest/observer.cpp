@@ -7,8 +7,10 @@
 #include "beauty/customer_service/customer_service_controller.h"
 #include "beauty/peel_mask/peeling_mask_controller.h"
 #include "beauty/shopping/shopping_controlller.h"
+#include "core/game/audio/sound_manager.h"
 #include "core/game/manager/game_manager.h"
 #include "core/game/player/player_data.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/device.h"
 #include "engine/scene/time.h"
 #include "level/ingredient/ingredient.h"
@@ -52,6 +54,16 @@ Data ListOf(const auto& names) {
     return Data::List({names.begin(), names.end()});
 }
 
+/// Every loop stops with whatever made it, at the latest when its level ends.
+std::vector<std::string> LoopsPlaying() {
+    std::vector<std::string> names;
+    for (const engine::Ref<engine::Object>& source : game::SoundManager::Instance()->object().Children()) {
+        const engine::Ref<engine::AudioSource> sound = source->GetComponent<engine::AudioSource>();
+        if (sound && sound->IsPlaying() && sound->Loops()) names.push_back(source->Name());
+    }
+    return names;
+}
+
 }  // namespace
 
 void Observer::Watch() {
@@ -83,8 +95,8 @@ void Observer::Shoot(const std::string& name) {
     SavePicture(shotFolder, fmt::format("{:02}-{:03}-{}", levelsDone, ++shotCount, name));
 }
 
-void Observer::Note(const std::string& name, double seconds) {
-    if (attempt) attempt->line.Set(name, Seconds(seconds));
+void Observer::Note(const std::string& name, double value) {
+    if (attempt) attempt->line.Set(name, Seconds(value));
 }
 
 double Observer::SecondsInLevel() const {
@@ -108,6 +120,7 @@ void Observer::FollowLevel() {
         if (hasAdvanced || attempt->isSpecial) {
             attempt->line.Set("gameSeconds", Seconds(SecondsInLevel()));
             if (takesCensus) attempt->line.Set("census", Census());
+            if (const auto loops = LoopsPlaying(); !loops.empty()) attempt->line.Set("loopsLeft", ListOf(loops));
             fmt::print("{}\n", attempt->line.ToJson());
             std::fflush(stdout);
         }

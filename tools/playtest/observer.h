@@ -27,8 +27,8 @@ public:
     void Forgive();
     /// Once for each name in a level.
     void Shoot(const std::string& name);
-    /// Adds a time to this level's line.
-    void Note(const std::string& name, double seconds);
+    /// Adds a figure, such as a time in seconds, to this level's line, to a tenth.
+    void Note(const std::string& name, double value);
 
     int LevelsDone() const { return levelsDone; }
     /// How many levels it has seen begun, special ones included.

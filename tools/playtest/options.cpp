@@ -29,12 +29,15 @@ Options ParseOptions(int argc, char** argv) {
     parser.add_option("--monkey", options.monkeyFrames, "Frames of random input in each level")
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--census", options.takesCensus, "Count what could leak after each level");
+    parser.add_flag("--listen", options.listens, "Mix the sound, and note each level's peak and loudest second");
+    parser.add_option("--recording", options.recordingPath, "Keep the mix in this WAV file; implies --listen");
     parser.add_flag("--verbose", options.verbose, "Show the game's log");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         std::exit(parser.exit(error));
     }
+    options.listens = options.listens || !options.recordingPath.empty();
     options.ads = game::ParseAdsMode(ads);
     options.size = game::ParseSize(size);
     return options;

@@ -23,6 +23,8 @@ struct Options {
     bool draws = false;
     int monkeyFrames = 0;
     bool takesCensus = false;
+    bool listens = false;
+    std::string recordingPath;
     bool verbose = false;
 };
 
