@@ -149,7 +149,6 @@ engine::Routine CustomerServiceController::CountUpFollowersAndLikes(float dur, C
             fmt::format("<sprite=0>+ {}", PartWay(followers, ticket.followerRewardAmount, share)));
     };
     co_await Sweep(0, 1, dur, show);
-    show(1);
 }
 
 void CustomerServiceController::SetOverrideTicketIdx() const {

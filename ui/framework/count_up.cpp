@@ -12,6 +12,7 @@ engine::Routine Sweep(float from, float to, float seconds, std::function<void(fl
         show(engine::Lerp(from, to, 1 - left / seconds));
         co_await engine::NextFrame();
     }
+    show(to);
 }
 
 engine::Routine CountUp(engine::Ref<engine::Label> label, std::string prefix, int total, float seconds) {

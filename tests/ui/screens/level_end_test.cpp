@@ -45,7 +45,10 @@ TEST_F(LevelEndTest, ItShowsThePhotoCountsTheRewardsAndDoublesTheCoins) {
 
     RunFor(6);
     EXPECT_THAT(Earnings(), ElementsAre(30, 12, 25));
-    EXPECT_EQ(TextOf("GameOver/Regular/Coins"), "$26");
+    // Each counter ends on what was paid, neither short of it nor a step past it.
+    EXPECT_EQ(TextOf("GameOver/Regular/Followers"), "<sprite=0>+30");
+    EXPECT_EQ(TextOf("GameOver/Regular/Likes"), "<sprite=1>+ 12");
+    EXPECT_EQ(TextOf("GameOver/Regular/Coins"), "$25");
     EXPECT_EQ(TextOf("GameOver/TopBar/Coins"), "<sprite=0>25");
     EXPECT_EQ(Logged("Vibrate 25 ms"), 13) << "one for each coin that lands";
     EXPECT_FLOAT_EQ(Find("GameOver/TopBar/Fill").GetComponent<Picture>()->FillAmount(),
@@ -59,6 +62,7 @@ TEST_F(LevelEndTest, ItShowsThePhotoCountsTheRewardsAndDoublesTheCoins) {
     Click("GameOver/Double");
     Click("GameOver/Double");
     ASSERT_TRUE(RunUntil([] { return IsShown("Main"); }));
+    EXPECT_EQ(TextOf("GameOver/Regular/Coins"), "$50");
     EXPECT_THAT(Earnings(), ElementsAre(30, 12, 50));
     EXPECT_EQ(PlayerData::PlayerExperince(), 40);
     EXPECT_EQ(PlayerData::TotalLevelIdx(), 1);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/game/audio/sound_manager.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/player/player_data.h"
@@ -96,8 +98,9 @@ engine::Routine UI_GameOver::CountUpLikes(float dur) {
 engine::Routine UI_GameOver::CountUpCurrency(int startValue, int multiplier, bool isRVcounter) {
     audioCount = SoundManager::PlayLooping(SoundNames::ScoreCount);
     PayCoins();
-    for (int value = startValue; value < earned.coins * multiplier;) {
-        value += kCoinsPerFrame;
+    const int total = earned.coins * multiplier;
+    for (int value = startValue; value < total;) {
+        value = std::min(value + kCoinsPerFrame, total);
         currencyCounter->SetText(fmt::format("${}", value));
         coins->Emit(1);
         co_await engine::NextFrame();

@@ -142,7 +142,6 @@ engine::Routine UI_Main::AnimateUnlockFill(float target) {
     const float start = unlockFill->FillAmount() > target ? 0 : unlockFill->FillAmount();
     const std::function<void(float)> show = [this](float amount) { unlockFill->SetFillAmount(amount); };
     co_await Sweep(start, target, kUnlockFillTime, show);
-    show(target);
 }
 
 }  // namespace game

@@ -141,7 +141,6 @@ engine::Routine UI_ProgressMap::AnimateAvatar(int target) {
         PlaceProgressDot();
     };
     co_await Sweep(0, 1, kWalkTime, walk);
-    walk(1);
     AnimateAvatarFinished();
 }
 

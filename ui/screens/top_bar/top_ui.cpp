@@ -119,7 +119,6 @@ engine::Routine TopUI::FillXPBar(float dur) {
     xpBarPS->Play();
     xpBarPS->isEmitting = true;
     co_await Sweep(BarShare(currentXP), BarShare(target), dur, show);
-    show(BarShare(target));
     xpBarPS->isEmitting = false;
     currentXP = target;
 }
