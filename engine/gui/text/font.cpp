@@ -3,15 +3,27 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
 
 #include "engine/base/faults.h"
+#include "engine/gui/text/pair_kerning.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSubpixels = 64;  ///< FreeType's unit of length.
+
+/// The pairs of the glyph-positioning table, where the face has one.
+PairKerning ReadPairKerning(FT_Face face) {
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, nullptr, &length) != 0 || length == 0) return {};
+    std::vector<std::uint8_t> table(length);
+    if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, table.data(), &length) != 0) return {};
+    return PairKerning(table);
+}
 
 std::vector<FontFile> GameFonts() {
     return {{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand", 0.026f},
@@ -24,6 +36,7 @@ struct Font::Faces {
     struct Face {
         FT_Face handle;
         float extraWeight;
+        PairKerning pairs;
     };
 
     ~Faces() { FT_Done_FreeType(library); }
@@ -48,7 +61,7 @@ Font::Font(const std::vector<FontFile>& files) : faces(std::make_unique<Faces>()
         if (FT_New_Face(faces->library, file.path.c_str(), 0, &face) != 0) {
             throw DataError("cannot read the font " + file.path + "; install the package " + file.package);
         }
-        faces->list.push_back({face, file.extraWeight});
+        faces->list.push_back({face, file.extraWeight, ReadPairKerning(face)});
     }
 }
 
@@ -57,15 +70,29 @@ Font::~Font() = default;
 float Font::Advance(char32_t letter) {
     const auto [entry, isNew] = advances.try_emplace(letter, 0);
     if (!isNew) return entry->second;
-    const auto& [face, extraWeight] = faces->With(letter);
+    const auto& [face, extraWeight, pairs] = faces->With(letter);
     if (FT_Load_Char(face, letter, FT_LOAD_NO_SCALE) == 0) {
         entry->second = static_cast<float>(face->glyph->advance.x) / face->units_per_EM + extraWeight;
     }
     return entry->second;
 }
 
+float Font::Kerning(char32_t left, char32_t right) {
+    const auto [entry, isNew] = kerning.try_emplace(std::uint64_t{left} << 32 | right, 0);
+    if (!isNew) return entry->second;
+    const Faces::Face& face = faces->With(left);
+    if (&face != &faces->With(right)) return 0;  // Two typefaces were never fitted to each other.
+
+    const FT_UInt first = FT_Get_Char_Index(face.handle, left), second = FT_Get_Char_Index(face.handle, right);
+    FT_Vector older{};
+    if (FT_HAS_KERNING(face.handle)) FT_Get_Kerning(face.handle, first, second, FT_KERNING_UNSCALED, &older);
+    const int units = static_cast<int>(older.x) + face.pairs.Between(first, second);
+    entry->second = static_cast<float>(units) / face.handle->units_per_EM;
+    return entry->second;
+}
+
 Font::Bitmap Font::Render(char32_t letter, int pixelsPerEm) {
-    const auto& [face, extraWeight] = faces->With(letter);
+    const auto& [face, extraWeight, pairs] = faces->With(letter);
     FT_Set_Pixel_Sizes(face, 0, pixelsPerEm);
     if (FT_Load_Char(face, letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     const FT_GlyphSlot glyph = face->glyph;

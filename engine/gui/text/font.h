@@ -34,6 +34,9 @@ public:
 
     /// How far the pen moves on, in ems.
     float Advance(char32_t letter);
+    /// What to add to the advance of `left` when `right` follows it, in ems: negative for a pair such as "AV"
+    /// that stands closer. 0 for letters of two typefaces.
+    float Kerning(char32_t left, char32_t right);
     /// How much of each pixel it covers.
     Bitmap Render(char32_t letter, int pixelsPerEm);
 
@@ -42,6 +45,7 @@ private:
 
     std::unique_ptr<Faces> faces;
     std::unordered_map<char32_t, float> advances;
+    std::unordered_map<std::uint64_t, float> kerning;  ///< By the left letter in the upper half, the right below.
 };
 
 }  // namespace engine

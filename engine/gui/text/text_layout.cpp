@@ -25,6 +25,17 @@ float Advance(const Symbol& symbol) {
     return symbol.scale * (symbol.sprite ? kInlineSpriteAdvance : Service<Font>().Advance(symbol.letter));
 }
 
+/// The kerning that brings a letter closer to the letter before it, in ems of the label's size.
+float Kerning(const Symbol& before, const Symbol& after) {
+    if (before.sprite || after.sprite || before.scale != after.scale) return 0;
+    return before.scale * Service<Font>().Kerning(before.letter, after.letter);
+}
+
+/// How far the pen moves from `symbols[i - 1]` to the end of `symbols[i]`.
+float AdvanceAt(std::span<const Symbol> symbols, std::size_t i) {
+    return (i > 0 ? Kerning(symbols[i - 1], symbols[i]) : 0) + Advance(symbols[i]);
+}
+
 bool MayBreakBetween(const Symbol& before, const Symbol& after) {
     if (before.letter == U' ') return true;
     if (before.sprite || kNeverLast.find(before.letter) != kNeverLast.npos) return false;
@@ -35,9 +46,9 @@ bool MayBreakBetween(const Symbol& before, const Symbol& after) {
 Line MeasureLine(std::span<const Symbol> symbols) {
     while (!symbols.empty() && symbols.back().letter == U' ') symbols = symbols.first(symbols.size() - 1);
     Line line{symbols, 0, symbols.empty() ? 1.0f : 0.0f};
-    for (const Symbol& symbol : symbols) {
-        line.width += Advance(symbol);
-        line.scale = std::max(line.scale, symbol.scale);
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        line.width += AdvanceAt(symbols, i);
+        line.scale = std::max(line.scale, symbols[i].scale);
     }
     return line;
 }
@@ -48,7 +59,7 @@ Line TakeLine(std::span<const Symbol>& rest, float maxWidth) {
     std::size_t lastBreak = 0;
     bool isFull = false;
     for (float width = 0; end < rest.size() && rest[end].letter != U'\n'; ++end) {
-        width += Advance(rest[end]);
+        width += AdvanceAt(rest, end);
         if (end == 0 || rest[end].letter == U' ') continue;
         if (MayBreakBetween(rest[end - 1], rest[end])) lastBreak = end;
         isFull = width > maxWidth;
@@ -104,7 +115,9 @@ TextLayout LayOutText(const TextLayoutDef& def) {
         const float em = line.scale * block.size;
         Vec2 pen{(block.extent.x - line.width * block.size) * def.alignment,
                  top - em * (def.lineHeight / 2 + kTextMiddle)};
-        for (const Symbol& symbol : line.symbols) {
+        for (std::size_t i = 0; i < line.symbols.size(); ++i) {
+            const Symbol& symbol = line.symbols[i];
+            if (i > 0) pen.x += Kerning(line.symbols[i - 1], symbol) * block.size;
             if (symbol.letter != U' ') layout.symbols.push_back({symbol, pen, symbol.scale * block.size});
             pen.x += Advance(symbol) * block.size;
         }

@@ -1,6 +1,7 @@
 #include "engine/base/faults.h"
 #include "engine/gui/text/font.h"
 #include "engine/gui/text/glyph_atlas.h"
+#include "engine/gui/text/pair_kerning.h"
 #include "engine/gui/text/text_layout.h"
 #include "engine/render/texture.h"
 #include "tests/support/world_test.h"
@@ -60,6 +61,70 @@ TEST_F(GuiTextTest, TextShrinksNoMoreThanItMust) {
 
     def.room = {0, 0};
     EXPECT_EQ(LayOutText(def).size, 10);
+}
+
+TEST_F(GuiTextTest, PairsThatTheTypefaceKernsStandCloser) {
+    Font& font = Service<Font>();
+    for (const std::u32string_view pair : {U"AV", U"To", U"LT"}) {
+        EXPECT_LT(font.Kerning(pair[0], pair[1]), -0.02f) << std::string(pair.begin(), pair.end());
+    }
+    EXPECT_EQ(font.Kerning(U'n', U'n'), 0);
+    EXPECT_EQ(font.Kerning(U'A', U'解'), 0) << "letters of two typefaces";
+
+    // The layout places the letters, and measures the line, by the kerned advances.
+    const TextLayout layout = LayOutText({.text = "AVA", .size = 100});
+    ASSERT_EQ(layout.symbols.size(), 3u);
+    const float kerned = 100 * (font.Advance(U'A') + font.Kerning(U'A', U'V'));
+    EXPECT_NEAR(layout.symbols[1].pen.x - layout.symbols[0].pen.x, kerned, 0.01f);
+    EXPECT_NEAR(
+        layout.blockSize.x,
+        100 * (2 * font.Advance(U'A') + font.Advance(U'V') + font.Kerning(U'A', U'V') + font.Kerning(U'V', U'A')),
+        0.01f);
+    EXPECT_EQ(LayOutText({.text = "A<size=50%>V</size>", .size = 100}).blockSize.x,
+              100 * font.Advance(U'A') + 50 * font.Advance(U'V'))
+        << "letters of two sizes are not kerned";
+}
+
+/// A glyph-positioning table with one kerning lookup of two subtables: glyph 10 before 20 listed as a pair, then
+/// glyphs 10-15 before 20-30 by classes, where 10 is in class 0 and 11-15 in class 1.
+std::vector<std::uint8_t> TwoSubtableKerning() {
+    // clang-format off
+    const std::vector<unsigned> words = {
+        1, 0, 0, 10, 24,                  // version 1.0, no scripts, features at 10, lookups at 24
+        1, 'k' << 8 | 'e', 'r' << 8 | 'n', 8,  // one feature, "kern"
+        0, 1, 0,                          // ... that names lookup 0
+        1, 4,                             // one lookup
+        2, 0, 2, 10, 34,                  // pair adjustment, subtables at 38 and 62
+        1, 12, 4, 0, 1, 18,               // pairs one by one: x advance of the first
+        1, 1, 10,                         // covering glyph 10
+        1, 20, static_cast<std::uint16_t>(-50),  // 10 before 20
+        2, 24, 4, 0, 34, 52, 2, 2,        // pairs by classes
+        0, static_cast<std::uint16_t>(-7), 0, static_cast<std::uint16_t>(-30),
+        2, 1, 10, 15, 0,                  // covering glyphs 10-15
+        1, 10, 6, 0, 1, 1, 1, 1, 1,       // first classes
+        2, 1, 20, 30, 1,                  // second classes
+    };
+    // clang-format on
+    std::vector<std::uint8_t> bytes;
+    for (const unsigned word : words) bytes.insert(bytes.end(), {std::uint8_t(word >> 8), std::uint8_t(word)});
+    return bytes;
+}
+
+TEST_F(GuiTextTest, KerningReadsPairsAndClassesAndSurvivesACutTable) {
+    const std::vector<std::uint8_t> table = TwoSubtableKerning();
+    const PairKerning kerning(table);
+    const std::tuple<unsigned, unsigned, int> pairs[] = {{10, 20, -50}, {10, 25, -7}, {12, 25, -30},
+                                                         {12, 31, 0},   {20, 10, 0},  {16, 20, 0}};
+    for (const auto& [left, right, units] : pairs)
+        EXPECT_EQ(kerning.Between(left, right), units) << left << " " << right;
+
+    for (std::size_t length = 0; length < table.size(); ++length) {
+        const PairKerning cut(std::span<const std::uint8_t>(table).first(length));
+        for (const auto& [left, right, units] : pairs) {
+            const int found = cut.Between(left, right);
+            EXPECT_TRUE(found == 0 || found == units || found == -7) << length;
+        }
+    }
 }
 
 TEST_F(GuiTextTest, AMissingFontNamesItsPackage) {
