@@ -1,4 +1,5 @@
-// What lies behind the logo and the hero. It is as tall as the tallest phone; shorter screens show its middle.
+// What lies behind the logo and the hero. It is as tall as the tallest phone and as wide as a wide window, which shows
+// the whole room about the portrait in the middle; a phone shows the middle of it.
 
 #include "art/baker/recipe.h"
 #include "art/toolkit/picture/painter.h"
@@ -6,8 +7,8 @@
 namespace art::flat {
 namespace {
 
-const Vec2 kSize(1080, 2400);
-constexpr float kPixelsPerUnit = 2.0f / 3;
+const Vec2 kSize(3840, 2560);
+constexpr float kPixelsPerUnit = 0.5f;
 const Vec2 kSunburst(0, -20);
 constexpr float kCounterTop = -230;
 
@@ -41,7 +42,7 @@ void Scatter(Painter& painter) {
     const Image sparkle = Painter({128, 128}).Fill(Sparkle(60), kPaper).Picture();
     const Image heart = Painter({128, 128}).Fill(Heart(58), kPaper).Picture();
     const Image bokeh = WhiteGlow(128, [](Vec2 p) { return Coverage(Length(p) - 0.85f, 0.12f); });
-    constexpr int kColumns = 5;
+    constexpr int kColumns = 18;
     constexpr int kRows = 7;
     for (int i = 0; i < kColumns * kRows; ++i) {
         const Vec2 cell = Vec2(i % kColumns, i / kColumns) + 0.15f + 0.7f * Vec2(Hash(i, 1), Hash(i, 2));
