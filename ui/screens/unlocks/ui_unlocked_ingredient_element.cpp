@@ -21,6 +21,7 @@ void UI_UnlockedIngredientElement::Describe(engine::Schema<UI_UnlockedIngredient
     using Cell = UI_UnlockedIngredientElement;
     schema.Field("btn", &Cell::btn);
     schema.Field("unlocksAtLevelTxt", &Cell::unlocksAtLevelTxt);
+    schema.Field("levelFlag", &Cell::levelFlag);
     schema.Field("ingredientImg", &Cell::ingredientImg);
     schema.Field("rvImg", &Cell::rvImg);
     schema.Field("rvImgIcon", &Cell::rvImgIcon);
@@ -31,7 +32,7 @@ void UI_UnlockedIngredientElement::Describe(engine::Schema<UI_UnlockedIngredient
 }
 
 void UI_UnlockedIngredientElement::ShowUnlocked(std::shared_ptr<engine::Sprite> picture) {
-    ShowLocked(std::move(picture), "", false, {});
+    ShowLocked(std::move(picture), "", false, false, {});
     unlocksAtLevelTxt->SetColor(engine::kWhite);
     ingredientImg->SetColor(engine::kWhite);
     lockedLook->SetActive(false);
@@ -39,12 +40,13 @@ void UI_UnlockedIngredientElement::ShowUnlocked(std::shared_ptr<engine::Sprite> 
 }
 
 void UI_UnlockedIngredientElement::ShowLocked(std::shared_ptr<engine::Sprite> picture, std::string caption,
-                                              bool isOffer, engine::Action onClick) {
+                                              bool namesLevel, bool isOffer, engine::Action onClick) {
     ingredientImg->SetSprite(std::move(picture));
     ingredientImg->SetColor(kLockedPicture);
     unlocksAtLevelTxt->SetText(std::move(caption));
     unlocksAtLevelTxt->SetColor(kLockedCaption);
     unlocksAtLevelTxt->object().SetActive(!isOffer);
+    if (levelFlag) levelFlag->SetActive(namesLevel && !isOffer);
     rvImg->object().SetActive(isOffer);
     lockedLook->SetActive(true);
     unlockedLook->SetActive(false);

@@ -21,8 +21,10 @@ public:
     static void Describe(engine::Schema<UI_UnlockedIngredientElement>& schema);
 
     void ShowUnlocked(std::shared_ptr<engine::Sprite> picture);
-    /// An offer shows the video badge in place of `caption`.
-    void ShowLocked(std::shared_ptr<engine::Sprite> picture, std::string caption, bool isOffer, engine::Action onClick);
+    /// An offer shows the video badge in place of `caption`. A caption that names the level which unlocks it has the
+    /// level's flag beside it.
+    void ShowLocked(std::shared_ptr<engine::Sprite> picture, std::string caption, bool namesLevel, bool isOffer,
+                    engine::Action onClick);
 
 private:
     void OnFrame() override { FollowOffer(); }
@@ -31,6 +33,7 @@ private:
 
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::Label> unlocksAtLevelTxt;
+    engine::Ref<engine::Object> levelFlag;
     engine::Ref<engine::Picture> ingredientImg;
     engine::Ref<engine::Picture> rvImg;
     engine::Ref<engine::Picture> rvImgIcon;

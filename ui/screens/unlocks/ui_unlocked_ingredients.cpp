@@ -49,7 +49,7 @@ void UI_UnlockedIngredients::SetUpCell(UI_UnlockedIngredientElement& cell, const
     }
 
     const std::string caption = unlockLvlIdx < 0 ? "Unlock" : fmt::format("关卡 {}", unlockLvlIdx + 1);
-    cell.ShowLocked(data.unlockItemSprite, caption, static_cast<bool>(level), [this, unlock] {
+    cell.ShowLocked(data.unlockItemSprite, caption, unlockLvlIdx >= 0, static_cast<bool>(level), [this, unlock] {
         if (unlock) Close(unlock);
     });
 }
