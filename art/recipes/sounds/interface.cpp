@@ -7,9 +7,10 @@ namespace {
 
 constexpr float kTapSeconds = 0.05f, kTapLevel = 0.5f;  ///< The knock under a button's note.
 
+/// Every button. Higher and drier than the chime of something done, so that the two are not mistaken.
 const Recipe kMenuClick = OneShot("MenuClick", [] {
-    constexpr float kRing = 0.12f;
-    return Marimba(Pitch("G5"), kRing) + Knock(Pitch("C5"), kTapSeconds) * kTapLevel;
+    constexpr float kRing = 0.07f;
+    return Marimba(Pitch("E6"), kRing) + Knock(Pitch("G5"), kTapSeconds) * kTapLevel;
 });
 
 /// A bubble that rises a twelfth and bursts.

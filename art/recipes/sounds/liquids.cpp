@@ -70,13 +70,16 @@ const Recipe kStirring = Loop("Stirring", 2.4f, [](float seconds) {
     return slosh * Sway(kQuietest, 1, turn) + spoon * kKnockLevel;
 });
 
-/// A crayon on a spoon over the flame: a faint sizzle, crackles and the bubbling of the wax.
+/// A crayon on a spoon over the flame: the soft roar of the flame, a faint sizzle, crackles and the bubbling wax.
 const Recipe kMelting = Loop("Melting", 2, [](float seconds) {
-    constexpr float kSizzleCentre = 3000, kSizzleSharpness = 1.2f, kSizzleLow = 0.1f, kSizzleHigh = 0.15f;
+    constexpr float kFlameCentre = 420, kFlameSharpness = 0.9f, kFlameLow = 0.16f, kFlameHigh = 0.22f;
+    constexpr float kSizzleCentre = 2400, kSizzleSharpness = 1.5f, kSizzleLow = 0.06f, kSizzleHigh = 0.1f;
     constexpr int kCrackles = 130, kBubbles = 26;
-    constexpr float kCrackleLow = 1500, kCrackleHigh = 3600, kCrackleLevel = 0.35f;
+    constexpr float kCrackleLow = 1200, kCrackleHigh = 3000, kCrackleLevel = 0.3f;
     constexpr float kBubbleLow = 450, kBubbleHigh = 1300, kBubbleLife = 0.05f, kBubbleLevel = 0.6f;
-    return Noise(seconds, kSizzleCentre, kSizzleSharpness, 13) * Sway(kSizzleLow, kSizzleHigh, seconds / 3) +
+    const float flicker = seconds / 5;
+    return Noise(seconds, kFlameCentre, kFlameSharpness, 16) * Sway(kFlameLow, kFlameHigh, flicker) +
+           Noise(seconds, kSizzleCentre, kSizzleSharpness, 13) * Sway(kSizzleLow, kSizzleHigh, seconds / 3) +
            Scatter(seconds, kCrackles, 14, Crumbs(kCrackleLow, kCrackleHigh)) * kCrackleLevel +
            Scatter(seconds, kBubbles, 15, Bubbles(kBubbleLow, kBubbleHigh, kBubbleLife)) * kBubbleLevel;
 });
