@@ -96,22 +96,36 @@ std::optional<AudioDevice::Voice> AudioDevice::Start(const std::shared_ptr<Audio
 }
 
 void AudioDevice::Adjust(Voice voice, const VoiceSettings& settings) {
-    alSourcef(voice, AL_GAIN, settings.gain);
+    // A pitch of 0 would hold a level rather than be silent, so the voice pauses. Pausing or going on cuts the wave
+    // where it stands, which clicks, so a voice fades out for a frame before it pauses, and goes on at no strength for
+    // a frame before it fades in: the mixer ramps a change of gain. A voice that has run out ahead of the game stays
+    // ended.
+    const ALint state = StateOf(voice);
+    const bool holds = !(settings.pitch > 0);
+    float gain = settings.gain;
+    if (holds && state == AL_PLAYING) {
+        gain = 0;
+        if (!pausing.insert(voice).second) {
+            pausing.erase(voice);
+            alSourcePause(voice);
+        }
+    } else if (!holds) {
+        pausing.erase(voice);
+        if (state == AL_PAUSED) gain = 0;
+    }
+    alSourcef(voice, AL_GAIN, gain);
     alSourcei(voice, AL_LOOPING, settings.loops);
     if (const auto& direction = settings.direction) {
         alSource3f(voice, AL_POSITION, direction->x, direction->y, -direction->z);  // The library is right-handed.
     }
-    // A pitch of 0 would hold a level rather than be silent. A voice that has run out ahead of the game stays ended.
-    const ALint state = StateOf(voice);
-    if (settings.pitch > 0) {
+    if (!holds) {
         alSourcef(voice, AL_PITCH, settings.pitch);
         if (state == AL_INITIAL || state == AL_PAUSED) alSourcePlay(voice);
-    } else if (state == AL_PLAYING) {
-        alSourcePause(voice);
     }
 }
 
 void AudioDevice::Stop(Voice voice) {
+    pausing.erase(voice);
     // The mixer ramps a change of gain, where cutting the wave off would click.
     alSourcef(voice, AL_GAIN, 0);
     alSourcei(voice, AL_LOOPING, AL_FALSE);

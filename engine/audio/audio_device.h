@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<Connection> connection;
     std::map<std::pair<std::shared_ptr<AudioClip>, bool>, unsigned> buffers;
     std::vector<Voice> finishing;
+    std::set<Voice> pausing;  ///< Faded out, to be paused at the next frame.
 };
 
 }  // namespace engine

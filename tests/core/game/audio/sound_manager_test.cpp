@@ -4,6 +4,7 @@
 
 #include "core/game/audio/audio_source_ctrl.h"
 #include "core/game/player/player_data.h"
+#include "engine/scene/time.h"
 #include "sdk/sdk.h"
 #include "tests/support/listening.h"
 #include "tests/support/world_test.h"
@@ -91,6 +92,40 @@ TEST_F(SoundManagerTest, AnAdvertisementFreezesSoundsAndQueuesNewOnes) {
     EXPECT_EQ(late.Source()->audioSource().Pitch(), 1);
     EXPECT_TRUE(Music().IsPlaying());
     EXPECT_EQ(Music().Time(), musicTime);
+}
+
+// Pausing or going on where the wave stands would click, at every rewarded view.
+TEST_F(SoundManagerTest, AnAdvertisementFadesTheMixOutAndBackInWithoutAClick) {
+    AudioDevice::OpenRecorder();
+    SoundManager::PlayMusic(MusicNames::BG_Music);
+    const SoundHandle stirring = SoundManager::PlayLooping("Stirring");
+    std::vector<float> left;
+    const auto listen = [&](float seconds) {
+        for (int frame = 0; frame < seconds * time::kFramesPerSecond; ++frame) {
+            Step();
+            const std::vector<float> heard = Service<AudioDevice>().Record(time::kRealFrameTime);
+            for (std::size_t i = 0; i < heard.size(); i += 2) left.push_back(heard[i]);
+        }
+    };
+    /// Of the wave, from the sample `from` on.
+    const auto sharpestBend = [&](std::size_t from, float seconds) {
+        float sharpest = 0;
+        for (std::size_t i = from + 1; i < from + seconds * AudioDevice::kRecordingRate; ++i)
+            sharpest = std::max(sharpest, std::abs(left[i - 1] - 2 * left[i] + left[i + 1]));
+        return sharpest;
+    };
+
+    listen(1);
+    const std::size_t paused = left.size();
+    sdk::Ads().onPauseGame.Raise(true);
+    listen(0.5f);
+    const std::size_t resumed = left.size();
+    sdk::Ads().onPauseGame.Raise(false);
+    listen(0.5f);
+    const float steady = sharpestBend(paused / 2, 0.4f);
+    EXPECT_LT(sharpestBend(paused, 0.1f), steady);
+    EXPECT_LT(sharpestBend(resumed, 0.1f), steady);
+    stirring.StopSound();
 }
 
 TEST_F(SoundManagerTest, MutingSilencesOnlyLoopsAndKeepsTheirVolume) {
