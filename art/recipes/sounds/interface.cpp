@@ -59,14 +59,16 @@ const Recipe kWooshSponsor = OneShot("woosh_sponsor", [] {
     return Reverb(Clip(air).Add(Phrase(Bell, "G5 C6 E6", kBellStep, kBellRing), kBellsAt, kBellLevel));
 });
 
-/// The blades close with a click and open again.
+/// The blades close with a click and open again: crisp, but rounded off so that neither click stings.
 const Recipe kCameraShutter = OneShot("CameraShutter", [] {
-    constexpr float kCloseSeconds = 0.03f, kCloseBurst = 3000, kCloseBurstSeconds = 0.04f;
+    constexpr float kCloseSeconds = 0.03f, kCloseBurst = 2400, kCloseBurstSeconds = 0.04f;
     constexpr float kWindAt = 0.015f, kWindSeconds = 0.07f, kWindLevel = 0.2f;
-    constexpr float kOpenAt = 0.085f, kOpenSeconds = 0.06f, kOpenBurst = 2200, kOpenBurstSeconds = 0.07f;
-    return (Knock(1400, kCloseSeconds) + Burst(kCloseBurst, kCloseBurstSeconds, 5))
-        .Add(Swish(1800, 2600, kWindSeconds, 6), kWindAt, kWindLevel)
-        .Add(Knock(900, kOpenSeconds) + Burst(kOpenBurst, kOpenBurstSeconds, 7), kOpenAt);
+    constexpr float kOpenAt = 0.085f, kOpenSeconds = 0.06f, kOpenBurst = 1800, kOpenBurstSeconds = 0.07f;
+    constexpr float kRoundedOff = 3500;  ///< Hertz.
+    const Clip clip = (Knock(Pitch("F6"), kCloseSeconds) + Burst(kCloseBurst, kCloseBurstSeconds, 5))
+                          .Add(Swish(1800, 2600, kWindSeconds, 6), kWindAt, kWindLevel)
+                          .Add(Knock(Pitch("A5"), kOpenSeconds) + Burst(kOpenBurst, kOpenBurstSeconds, 7), kOpenAt);
+    return LowPass(clip, kRoundedOff);
 });
 
 /// Coins tumbling for as long as the money counts up.
