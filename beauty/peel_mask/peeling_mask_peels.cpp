@@ -48,7 +48,6 @@ constexpr float kWobblePerStep = 0.3f;
 constexpr float kLiftTime = 2;
 constexpr float kLiftFlashTime = 0.4f;
 constexpr float kTripToFace = 1;
-constexpr float kAlignHintDelay = 0.3f;
 constexpr float kSnapFlashTime = 0.5f;
 constexpr float kWrapTime = 0.4f;
 constexpr float kSettleTime = 0.5f;
@@ -102,12 +101,13 @@ engine::Routine PeelingMaskController::FinishPeelAnimation(float duration) {
     co_await SweepPeel(jellyMask, peel, kLiftedAway, duration);
 
     TraceInterstitial("FinishPeelAnimation");
+    // The hint comes with the face, when the mask can be moved: during the trip it cannot.
     CameraPositionController::SetCameraPosition(CameraPositions::PeelMaskFace, kTripToFace, 0, false,
                                                 [self = engine::Ref(this)] {
-                                                    if (self) self->waitForTutorial = false;
+                                                    if (!self) return;
+                                                    self->waitForTutorial = false;
+                                                    self->mainUI().EnableTutorialStep(kAlignStep);
                                                 });
-    co_await engine::Seconds(kAlignHintDelay);
-    mainUI().EnableTutorialStep(kAlignStep);
 }
 
 void PeelingMaskController::AlignMask() {
@@ -152,14 +152,15 @@ engine::Routine PeelingMaskController::ApplyMaskToFace() {
     cachedMask->Play("PeelMaskFace_AddToFace");
     // Not at the snap: until now that mask was out of sight, and the sprinkles would have been too.
     sprinkleFollowTargetsFace->smr = cachedMask->object().GetComponentInChildren<SkinnedMeshRenderer>();
-    mainUI().EnableTutorialStep(kPeelOffStep);
     Client().ShowPimples(IsRevenge());
     HapticFeedback::Generate(UIFeedbackType::ImpactHeavy);
     TraceInterstitial("ApplyMaskToFace");
     state = PeelState::PeelOffFace;
 
+    // The camera is still closing in meanwhile; the hint waits for the mask to take the finger.
     co_await engine::Seconds(kSettleTime);
     waitForTutorial = false;
+    mainUI().EnableTutorialStep(kPeelOffStep);
 }
 
 void PeelingMaskController::PeelOffFace() {

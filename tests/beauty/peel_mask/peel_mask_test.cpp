@@ -8,6 +8,7 @@
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/manager/game_manager.h"
 #include "engine/device/screen.h"
+#include "engine/gui/label.h"
 #include "engine/gui/raw_picture.h"
 #include "engine/render/material.h"
 #include "level/level.h"
@@ -72,16 +73,26 @@ struct PeelMaskTest : ScreenTest {
         EXPECT_THAT(Hints(), ElementsAre("Peel"));
     }
 
+    /// Runs until the mask takes the finger in `state`; no hint may show before.
+    void AwaitInput(PeelState state, std::string_view hint) {
+        bool isHintedEarly = false;
+        ASSERT_TRUE(RunUntil([&] {
+            const bool takesInput = Mode().state == state && !Mode().waitForTutorial;
+            isHintedEarly |= !takesInput && !Hints().empty();
+            return takesInput;
+        }));
+        EXPECT_FALSE(isHintedEarly) << hint << " showed while the camera travelled";
+        EXPECT_THAT(Hints(), ElementsAre(hint));
+    }
+
     void PeelOut() {
         Swipe({0.5f, 0.6f}, {0, -0.3f});
-        ASSERT_TRUE(RunUntil([] { return Mode().state == PeelState::Align && !Mode().waitForTutorial; }));
-        EXPECT_THAT(Hints(), ElementsAre("Align"));
+        AwaitInput(PeelState::Align, "Align");
     }
 
     void PutOn() {
         Swipe({0.5f, 0.25f}, {0, 0.4f});
-        ASSERT_TRUE(RunUntil([] { return Mode().state == PeelState::PeelOffFace && !Mode().waitForTutorial; }));
-        EXPECT_THAT(Hints(), ElementsAre("PeelOff"));
+        AwaitInput(PeelState::PeelOffFace, "PeelOff");
     }
 };
 
@@ -113,6 +124,7 @@ TEST_P(PeelMaskEndingTest, TheMaskTakesPimplesAwayOrInRevengeBringsThem) {
     RunFor(3);
     EXPECT_EQ(Find("GameOver/Regular/Photo").GetComponent<RawPicture>()->GetTexture(),
               isRevenge ? Client().endScreenshotRevenge : Client().endScreenshot);
+    EXPECT_EQ(Find("GameOver/Regular/Title").GetComponent<Label>()->Text(), isRevenge ? "Sweet Revenge!" : "Gorgeous!");
     Click("GameOver/NoThanks");
     EXPECT_EQ(PlayerData::PeelingMaskLevelCompleted(), 1);
 }

@@ -77,6 +77,12 @@ void UI_GameOver::Describe(engine::Schema<UI_GameOver>& schema) {
     schema.Field("standardcurrencyCounter", &UI_GameOver::standardcurrencyCounter);
     schema.Field("regularCoinPFX", &UI_GameOver::regularCoinPFX);
     schema.Field("regularClienComment", &UI_GameOver::regularClienComment);
+    schema.Field("title", &UI_GameOver::title);
+    schema.Field("caption", &UI_GameOver::caption);
+    schema.Field("regularTitle", &UI_GameOver::regularTitle);
+    schema.Field("regularCaption", &UI_GameOver::regularCaption);
+    schema.Field("revengeTitle", &UI_GameOver::revengeTitle);
+    schema.Field("revengeCaption", &UI_GameOver::revengeCaption);
     schema.Field("sponorLayout", &UI_GameOver::sponorLayout);
     schema.Field("sponsorPhoto", &UI_GameOver::sponsorPhoto);
     schema.Field("clientSponsorPortrait", &UI_GameOver::clientSponsorPortrait);
@@ -221,6 +227,8 @@ void UI_GameOver::ShowClient() {
     clientFlavourText->SetText(level.isRevengeLevel ? request.clientFlavourText
                                                     : ListExtension::PickRandom(regularClienComment));
     sponsorFlavourText->SetText(request.clientFlavourText);
+    if (title) title->SetText(level.isRevengeLevel ? revengeTitle : regularTitle);
+    if (caption) caption->SetText(level.isRevengeLevel ? revengeCaption : regularCaption);
 
     const bool isSponsor = IsSponsorLevel();
     regularLayout->SetActive(!isSponsor);

@@ -93,6 +93,13 @@ private:
     engine::Ref<engine::Label> standardcurrencyCounter;
     engine::Ref<engine::ParticleSystem> regularCoinPFX;
     std::vector<std::string> regularClienComment;
+    // A revenge level ends in her dismay, which is no glow-up.
+    engine::Ref<engine::Label> title;
+    engine::Ref<engine::Label> caption;
+    std::string regularTitle;
+    std::string regularCaption;
+    std::string revengeTitle;
+    std::string revengeCaption;
 
     engine::Ref<engine::Object> sponorLayout;
     engine::Ref<engine::RawPicture> sponsorPhoto;
