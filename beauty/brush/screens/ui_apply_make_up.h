@@ -51,6 +51,8 @@ private:
     };
 
     void OnElementShown() override;
+    void OpenAnimationComplete() override;
+    void ShowLists(bool on);
     std::array<Kind, 4> Kinds();
 
     engine::Ref<engine::Object> background;
@@ -62,6 +64,7 @@ private:
     std::shared_ptr<engine::Sprite> lipstickOn, eyeshadowOn, blushOn, faceMaskOn;
     Buttons lipstickButtons, eyeshadowButtons, blushButtons, faceMaskButtons;
     engine::Ref<engine::Object> applyRestMakeUp;  ///< Optional, and always hidden.
+    bool isInView = false;  ///< Its opening has ended, so that the player may have seen the lists.
 };
 
 }  // namespace game

@@ -63,6 +63,8 @@ TEST_P(ShelfTest, OffersTheSavedProductsOfTheLevelsKindOrPicksTheOnlyOne) {
         EXPECT_EQ(std::ranges::count_if(shown, [](auto& place) { return place->FindChild("Lock")->IsActive(); }),
                   places - count);
         Click(*shown[count - 1]);  // The newest is in view.
+        EXPECT_TRUE(IsShown("ApplyMakeUpUI/Background")) << "The shelf slides away rather than vanish";
+        RunFor(0.5f);
     }
 
     EXPECT_TRUE(Brush().IsArmed());
