@@ -33,6 +33,11 @@ Lanes Contrast(Channels difference) {
     return std::bit_cast<Lanes>(Max(difference, most)) & 0xFF;
 }
 
+/// Which side of an edge is the brighter, so that the two sides of a thin line are told apart.
+std::uint8_t Facing(const Pixel& near, const Pixel& far) {
+    return near.r + near.g + near.b >= far.r + far.g + far.b ? 1 : 2;
+}
+
 bool Any(auto mask) {
     const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(mask);
     return (halves[0] | halves[1]) != 0;
@@ -91,7 +96,7 @@ void EdgeSmoother::FindEdges(const Image& image, Direction& direction) {
             const Lanes isEdge = (contrast >= kFaintestEdge) & (contrast >= Contrast(beside));
             for (int i = 0; i < kPixelsAtOnce; ++i) {
                 if (!isEdge[i]) continue;
-                direction.isEdge[first + i] = true;
+                direction.isEdge[first + i] = Facing(near[i], near[i + across]);
                 direction.edges.push_back(first + i);
             }
         }
@@ -101,21 +106,35 @@ void EdgeSmoother::FindEdges(const Image& image, Direction& direction) {
 void EdgeSmoother::SmoothRuns(const Pixel* pixels, const Direction& direction, const Direction& crossing) {
     const int along = direction.along;
     for (const int first : direction.edges) {
-        if (direction.isEdge[first - along]) continue;
+        const std::uint8_t facing = direction.isEdge[first];
+        if (direction.isEdge[first - along] == facing) continue;
         int length = 1;
-        while (direction.isEdge[first + length * along]) ++length;
-        SmoothEnd(pixels, first, along, length, crossing);
-        SmoothEnd(pixels, first + (length - 1) * along, -along, length, crossing);
+        while (direction.isEdge[first + length * along] == facing) ++length;
+        SmoothEnd(pixels, first, along, length, direction, crossing);
+        SmoothEnd(pixels, first + (length - 1) * along, -along, length, direction, crossing);
     }
 }
 
-void EdgeSmoother::SmoothEnd(const Pixel* pixels, int end, int inwards, int length, const Direction& crossing) {
+void EdgeSmoother::SmoothEnd(const Pixel* pixels, int end, int inwards, int length, const Direction& direction,
+                             const Direction& crossing) {
     const int across = crossing.along;
     const int riser = std::min(end, end - inwards);
-    const bool stepsBack = crossing.isEdge[riser];
-    if (stepsBack == static_cast<bool>(crossing.isEdge[riser + across])) return;
-    // A riser of more than one pixel makes a corner, or a run of its own.
-    if (crossing.isEdge[stepsBack ? riser - across : riser + 2 * across]) return;
+    const bool isBelow = crossing.isEdge[riser];
+    const bool isAbove = crossing.isEdge[riser + across];
+    // Whether the same edge goes on one pixel further out, a row back or forth. The two sides of a line one pixel
+    // thin step in the same place, so that their risers meet: only this tells their steps apart.
+    const int beyond = end - inwards;
+    const bool goesBack = direction.isEdge[beyond - across] == direction.isEdge[end];
+    const bool goesForth = direction.isEdge[beyond + across] == direction.isEdge[end];
+
+    bool stepsBack = isBelow;
+    if (isBelow == isAbove) {
+        if (!isBelow || goesBack == goesForth) return;
+        stepsBack = goesBack;
+    } else if (crossing.isEdge[stepsBack ? riser - across : riser + 2 * across] &&
+               !(stepsBack ? goesBack : goesForth)) {
+        return;  // A riser of more than one pixel makes a corner, or a run of its own.
+    }
 
     for (int i = 0; 2 * i < length; ++i) {
         const int near = end + i * inwards;

@@ -21,7 +21,7 @@ private:
         int along = 0;   ///< From a pixel to the next along the edge.
         int across = 0;  ///< From a pixel to the one on the other side.
         std::vector<int> edges;
-        std::vector<std::uint8_t> isEdge;
+        std::vector<std::uint8_t> isEdge;  ///< 0, or which side is the brighter: 1 near, 2 far.
     };
 
     struct Touch {
@@ -32,7 +32,8 @@ private:
 
     static void FindEdges(const Image& image, Direction& direction);
     void SmoothRuns(const Pixel* pixels, const Direction& direction, const Direction& crossing);
-    void SmoothEnd(const Pixel* pixels, int end, int inwards, int length, const Direction& crossing);
+    void SmoothEnd(const Pixel* pixels, int end, int inwards, int length, const Direction& direction,
+                   const Direction& crossing);
 
     std::array<Direction, 2> directions;
     std::vector<Touch> touches;

@@ -78,6 +78,23 @@ TEST(EdgeSmootherTest, StaircasesComeCloseToTheTrueCoverage) {
     }
 }
 
+// Both sides of a line one pixel thin step at the same place, which once hid every step from the smoother.
+TEST(EdgeSmootherTest, ThinLinesComeCloseToTheTrueCoverage) {
+    EdgeSmoother smoother;
+    for (const float degrees : {4.0f, 17.0f, 73.0f, 93.0f, 163.0f}) {
+        for (const float width : {1.0f, 2.0f}) {
+            const Vec2 normal(std::sin(Radians(degrees)), std::cos(Radians(degrees)));
+            const auto isLight = [&](Vec2 point) {
+                return std::abs(Dot(point - Vec2(40.2f, 39.7f), normal)) < width / 2;
+            };
+            Image image = Painted({80, 80}, isLight);
+            const float before = CoverageError(image, isLight);
+            smoother.Smooth(image);
+            EXPECT_LT(CoverageError(image, isLight), before / 4) << degrees << " degrees, " << width << " pixels";
+        }
+    }
+}
+
 TEST(EdgeSmootherTest, UprightBoxesAndTinyPicturesStayAsTheyAre) {
     EdgeSmoother smoother;
     for (const IVec2& size : {IVec2(41, 30), IVec2(7, 5), IVec2(1, 1), IVec2(0, 0)}) {
