@@ -30,6 +30,7 @@ using BrushType = ApplyMakeup::BrushType;
 
 // Seconds.
 constexpr float kToolPopTime = 0.3f;
+constexpr float kToolPutAwayTime = 0.35f;
 constexpr float kToolFlashDelay = 0.2f;
 constexpr float kFillTime = 0.55f;
 
@@ -159,7 +160,12 @@ void ApplyMakeup::ShowOutline(engine::Ref<engine::Object> shown) const {
 void ApplyMakeup::FinishTool() {
     FillRegion();
     engine::log::Error("ApplyMakeup:FinishTool");
-    currentApplyTool->SetActive(false);
+    // The tool shrinks away under the sparkle, rather than vanish from under the finger. The next product brings a
+    // tool of its own.
+    FeedbackManager::Scale(*currentApplyTool, FeedbackManager::ScaleAnimations::ScaleOut, kToolPutAwayTime, 1);
+    RoutineHelper::For(this).DelayedCall(kToolPutAwayTime, [tool = currentApplyTool] {
+        if (tool) tool->SetActive(false);
+    });
     SparkleOverRegion();
 
     UI_ApplyMakeUp& screen = *UI_ApplyMakeUp::Overlay();

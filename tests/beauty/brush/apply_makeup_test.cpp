@@ -1,7 +1,9 @@
 #include "tests/beauty/brush/brush_test.h"
 
+#include "beauty/brush/held_tool.h"
 #include "engine/render/device.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 #include "tests/support/drawing_test.h"
 
 using namespace engine;
@@ -128,6 +130,10 @@ TEST_P(EachKindTest, FinishesOnceItsRegionIsCoveredAndWinsTheLevel) {
 
     for (int round = 0; round < 3; ++round) Scribble(kind.low, kind.high, 7);
     ASSERT_FALSE(Brush().IsArmed()) << Brush().Progress();
+    const Ref<HeldTool> tool = FindComponent<HeldTool>();
+    ASSERT_TRUE(tool) << "The tool shrinks away rather than vanish";
+    RunFor(0.5f);
+    EXPECT_FALSE(tool->object().IsActiveInTree());
     EXPECT_EQ(Skin().GetTexture("_Splat"), Skin().GetTexture("_MaskTex"));
     EXPECT_EQ(Skin().GetColor("_SplatFilterColor"), kind.channel);
     EXPECT_FALSE(Brush().Outline()->IsActive());
