@@ -3,8 +3,8 @@
 #include "art/recipes/clients/portrait.h"
 #include "art/toolkit/picture/image.h"
 
-// The people who write to the shop and the rival of the revenge level. They never sit at the table, so each is only a
-// portrait; none may look like one of the four clients whom the player can also choose as her avatar.
+// The people who write to the shop. They never sit at the table, so each is only a portrait; none may look like one of
+// the four clients whom the player can also choose as her avatar.
 
 namespace art::clients {
 namespace {
@@ -30,8 +30,6 @@ const Look kCustomers[] = {
      {0xFFE6E0, 0xE0304A, 0xFF8496, 0xF58A50}},
     {"iris",   HairStyle::Waves, Print::Stripes, 0x9A6042, 0xD8CCE4, 0x3A2424, 0x4A6ACC, 0xFFB870,
      {0xE8E0FA, 0xB0305A, 0xD0506A, 0xB565C8}},
-    {"sloane", HairStyle::Puffs, Print::Dots,    0xFBD3BC, 0x161218, 0x161218, 0x3A3A52, 0x8A2E5A,
-     {0xF4D6DE, 0xB0103A, 0xE07080, 0x5A4A7A}},
 };
 // clang-format on
 
@@ -45,7 +43,7 @@ const Recipe kPortraits[] = {CustomerRecipe(kCustomers[0]), CustomerRecipe(kCust
                              CustomerRecipe(kCustomers[2]), CustomerRecipe(kCustomers[3]),
                              CustomerRecipe(kCustomers[4]), CustomerRecipe(kCustomers[5]),
                              CustomerRecipe(kCustomers[6]), CustomerRecipe(kCustomers[7]),
-                             CustomerRecipe(kCustomers[8]), CustomerRecipe(kCustomers[9])};
+                             CustomerRecipe(kCustomers[8])};
 
 }  // namespace
 }  // namespace art::clients
