@@ -4,7 +4,9 @@
 
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/manager/game_manager.h"
+#include "engine/gui/picture.h"
 #include "engine/gui/scroll_view.h"
+#include "engine/render/sprite.h"
 #include "level/level.h"
 #include "tests/ui/screens/screen_test.h"
 #include "ui/screens/level_list/continuous_scroll.h"
@@ -83,6 +85,21 @@ TEST_F(LevelListTest, AnyLevelCanBeChosenAndTheTotalNeverFalls) {
     LevelAssets::CurrentFunnel().LevelsObjects.resize(2);
     Click("Main/Levels");
     EXPECT_THAT(ShownIn("LevelSelect/Content"), SizeIs(2));
+}
+
+TEST_F(LevelListTest, AChatShowsItsFirstCustomerAndNotAnAvatar) {
+    StartGame();
+    const Ref<Object> chat = Spawn(R"({"extends": "Levels/MorningMessages", "active": false})");
+    LevelAssets::CurrentFunnel().LevelsObjects.push_back(chat->GetComponent<Level>());
+    Click("Main/Levels");
+    const auto faceOf = [](const Ref<Object>& button) -> std::string {
+        const std::shared_ptr<Sprite> face = button->FindDescendant("Face")->GetComponent<Picture>()->GetSprite();
+        return face ? face->Name() : "none";
+    };
+    const std::vector<Ref<Object>> buttons = ShownIn("LevelSelect/Content");
+    ASSERT_THAT(buttons, SizeIs(3));
+    EXPECT_EQ(faceOf(buttons[2]), "maya");
+    EXPECT_EQ(faceOf(buttons[0]), "rosie") << "a level without a client keeps the button's own face";
 }
 
 TEST_F(LevelListTest, TheEndlessGridReusesAFewButtonsForTheRowsInView) {

@@ -1,5 +1,6 @@
 #include "ui/screens/level_list/ui_level_element.h"
 
+#include "beauty/customer_service/customer_service_controller.h"
 #include "core/framework/utilities/list_extension.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/player/player_data.h"
@@ -11,6 +12,20 @@
 #include "ui/framework/screen_helpers.h"
 
 namespace game {
+namespace {
+
+/// Whom the level is for: its client, or the first customer of a chat, who has no client at the table.
+std::shared_ptr<engine::Sprite> FaceOf(const Level& level) {
+    if (level.clientRequestInfo.clientAvatar) return level.clientRequestInfo.clientAvatar;
+    if (level.levelType != LevelType::CustomerService) return nullptr;
+    // A level in the list has not started, so the chat has not yet told the level that it is there.
+    const engine::Ref<CustomerServiceController> chat =
+        level.object().GetComponentInChildren<CustomerServiceController>(engine::Search::IncludeInactive);
+    if (!chat || chat->customerInteractions.empty()) return nullptr;
+    return chat->customerInteractions.front().customerPicture;
+}
+
+}  // namespace
 
 void UI_LevelElement::Describe(engine::Schema<UI_LevelElement>& schema) {
     schema.Field("btnText", &UI_LevelElement::btnText);
@@ -27,8 +42,8 @@ void UI_LevelElement::Setup(int levelIdx, engine::Action onClicked) {
     playedLook->SetActive(levelIdx < PlayerData::TotalLevelIdx());
 
     const engine::Ref<Level>* level = ListExtension::At(LevelAssets::CurrentFunnel().LevelsObjects, levelIdx);
-    if (level && (*level)->clientRequestInfo.clientAvatar)
-        clientImage->SetSprite((*level)->clientRequestInfo.clientAvatar);
+    if (!level || !*level) return;
+    if (std::shared_ptr<engine::Sprite> face = FaceOf(**level)) clientImage->SetSprite(std::move(face));
 }
 
 }  // namespace game
