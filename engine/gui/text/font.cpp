@@ -84,9 +84,12 @@ float Font::Kerning(char32_t left, char32_t right) {
     if (&face != &faces->With(right)) return 0;  // Two typefaces were never fitted to each other.
 
     const FT_UInt first = FT_Get_Char_Index(face.handle, left), second = FT_Get_Char_Index(face.handle, right);
+    // A typeface that has both tables keeps the same pairs in each; the newer one is the fuller.
     FT_Vector older{};
-    if (FT_HAS_KERNING(face.handle)) FT_Get_Kerning(face.handle, first, second, FT_KERNING_UNSCALED, &older);
-    const int units = static_cast<int>(older.x) + face.pairs.Between(first, second);
+    if (face.pairs.IsEmpty() && FT_HAS_KERNING(face.handle)) {
+        FT_Get_Kerning(face.handle, first, second, FT_KERNING_UNSCALED, &older);
+    }
+    const int units = face.pairs.IsEmpty() ? static_cast<int>(older.x) : face.pairs.Between(first, second);
     entry->second = static_cast<float>(units) / face.handle->units_per_EM;
     return entry->second;
 }
