@@ -46,6 +46,10 @@ TEST_F(MapTest, ASectionIsWalkedAndDrawnAlongTheSameTurn) {
 TEST_F(MapTest, TheAvatarWalksFromTheLevelJustWonToTheNext) {
     StartGame({kRegular, kRegular, kSponsor, kRegular, kRegular});
     OpenMapAt(2);
+    // The path winds: the first turn goes out to the left, the next to the right, each with an icon at its far end.
+    EXPECT_LT(PlaceOf("LevelIcon 1").x, -1);
+    EXPECT_GT(PlaceOf("LevelIcon 3").x, 1);
+    EXPECT_FLOAT_EQ(PlaceOf("LevelIcon 2").x, 0);
     EXPECT_TRUE(IsNear(PlaceOf("Walker"), PlaceOf("LevelIcon 1"), 0.1f));
     EXPECT_TRUE(IsShown("LevelIcon 1/Regular/Current"));
     EXPECT_TRUE(IsShown("LevelIcon 2/Sponsor/Ahead"));
