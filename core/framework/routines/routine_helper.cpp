@@ -67,20 +67,27 @@ engine::RoutineHandle RoutineStarter::DelayedCall(float delay, engine::Action de
 
 engine::RoutineHandle RoutineStarter::Lerp(float duration, Update onUpdate, engine::Action onComplete,
                                            bool unscaledTime, bool fixedUpdate) const {
-    const auto job = std::make_shared<RoutineHelper::Job>(owner);
     const Update step = [onUpdate = std::move(onUpdate)](float ratio) {
         if (onUpdate) onUpdate(engine::Clamp01(ratio));
     };
-    return RoutineHelper::Instance()->Start(
-        job, RoutineHelper::Job::Interpolate(job, duration, step, std::move(onComplete), unscaledTime, fixedUpdate));
+    return Interpolate(duration, step, std::move(onComplete), unscaledTime, fixedUpdate);
 }
 
 engine::RoutineHandle RoutineStarter::Lerp(float duration, engine::Curve curve, Update onUpdate,
                                            engine::Action onComplete, bool unscaledTime, bool fixedUpdate) const {
+    // The curve is read at the raw ratio, so that one which runs on past 1 shows it on the last step.
     const Update step = [curve = std::move(curve), onUpdate = std::move(onUpdate)](float ratio) {
         if (onUpdate) onUpdate(curve.Evaluate(ratio));
     };
-    return Lerp(duration, step, std::move(onComplete), unscaledTime, fixedUpdate);
+    return Interpolate(duration, step, std::move(onComplete), unscaledTime, fixedUpdate);
+}
+
+engine::RoutineHandle RoutineStarter::Interpolate(float duration, Update onRatio, engine::Action onComplete,
+                                                  bool unscaledTime, bool fixedUpdate) const {
+    const auto job = std::make_shared<RoutineHelper::Job>(owner);
+    return RoutineHelper::Instance()->Start(
+        job, RoutineHelper::Job::Interpolate(job, duration, std::move(onRatio), std::move(onComplete), unscaledTime,
+                                             fixedUpdate));
 }
 
 }  // namespace game

@@ -93,6 +93,10 @@ public:
     }
 
 private:
+    /// `onRatio` gets the share of `duration` that has passed, unclamped.
+    engine::RoutineHandle Interpolate(float duration, Update onRatio, engine::Action onComplete, bool unscaledTime,
+                                      bool fixedUpdate) const;
+
     std::optional<engine::Ref<engine::Component>> owner;
 };
 

@@ -80,3 +80,14 @@ TEST_F(RoutineHelperTest, OwnedRoutinesSurviveDeactivationButEndWithTheirOwner) 
     RunFor(0.2f);
     EXPECT_EQ(done, "aa");
 }
+
+TEST_F(RoutineHelperTest, ACurveIsReadAtTheRawRatioUpToItsLastStep) {
+    // Frames of 1/60 s over 0.025 s: the ratio passes 2/3 and ends at 4/3, which a curve running on to 2 shows as
+    // it is.
+    std::vector<float> steps;
+    RoutineHelper::Lerp(0.025f, Curve::Linear(0, 0, 2, 2), [&](float t) { steps.push_back(t); });
+    RunFor(0.1f);
+    ASSERT_GE(steps.size(), 3U);
+    EXPECT_NEAR(steps.end()[-2], 2.0f / 3, 0.01f);
+    EXPECT_NEAR(steps.back(), 4.0f / 3, 0.01f);
+}
