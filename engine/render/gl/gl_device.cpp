@@ -49,8 +49,10 @@ Image GlDevice::CaptureScreen() {
 }
 
 void GlDevice::Render(const Camera& camera, RenderTexture& target) {
-    std::optional<SceneBuffer> buffer;  // A photo's samples are too big to keep.
-    DrawCamera(camera, AllOf(target), Antialiasing::Multisample, buffer);
+    // Smoothed as the frames are: on a software renderer, the samples of a 1024-pixel photo would take 32 MB and
+    // cost more than the smoothing.
+    std::optional<SceneBuffer> buffer;  // Photos are seldom taken, and large.
+    DrawCamera(camera, AllOf(target), frameAntialiasing, buffer);
 }
 
 void GlDevice::Blit(const Texture& source, RenderTexture& target, const Material* material) {
