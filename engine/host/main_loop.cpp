@@ -1,7 +1,14 @@
 #include "engine/host/main_loop.h"
 
 #include <chrono>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <thread>
+#include <utility>
+
+#include <time.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_device.h"
 #include "engine/base/faults.h"
@@ -31,6 +38,23 @@ void ThrowDataErrors() {
     faults::Clear();
 }
 
+/// Since the process was started, from the kernel's record of it; nothing when that cannot be read.
+std::optional<double> SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) return std::nullopt;
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    // After the name come the state (field 3) and, as field 22, the start in clock ticks since boot.
+    constexpr int kFieldsBeforeStart = 19;
+    std::string skipped;
+    for (int field = 0; field < kFieldsBeforeStart && fields >> skipped;) ++field;
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks)) return std::nullopt;
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
+    return now.tv_sec + now.tv_nsec * 1e-9 - static_cast<double>(startTicks) / sysconf(_SC_CLK_TCK);
+}
+
 bool GameHasQuit() {
     return Service<Device>().wantsToQuit;
 }
@@ -42,7 +66,13 @@ void Play(World& world, Window& window, FramePacer::Turn turn) {
         ThrowDataErrors();
         if (GameHasQuit()) return;
     }
-    if (turn.draws) window.Present();
+    if (!turn.draws) return;
+    window.Present();
+    static bool hasShownAFrame = false;
+    if (std::exchange(hasShownAFrame, true)) return;
+    if (const std::optional<double> seconds = SecondsSinceProcessStart()) {
+        log::Info("First frame shown {:.0f} ms after the start", *seconds * 1000);
+    }
 }
 
 void RestWhileMinimised(Window& window) {
