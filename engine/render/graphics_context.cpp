@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "engine/base/strings.h"
 #include "engine/device/screen.h"
@@ -65,6 +66,7 @@ void GraphicsContext::Open(const WindowDef& def) {
     if (!context) fail(std::string("OpenGL ES 3.1 is not available: ") + SDL_GetError());
 
     const std::string renderer = ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    log::Info("Drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     isSoftware = Contains(renderer, "llvmpipe") || Contains(renderer, "soft") || Contains(renderer, "swiftshader");
     SDL_GL_SetSwapInterval(isOffscreen || isSoftware ? 0 : 1);
 }
