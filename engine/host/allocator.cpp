@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include "engine/scene/time.h"
+
 namespace engine {
 
 void KeepFreedMemory() {
@@ -9,6 +11,14 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 1024 * kMebibyte);
     mallopt(M_TOP_PAD, 64 * kMebibyte);
     mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
+}
+
+void ReturnLongFreedMemory() {
+    constexpr int kFramesBetween = 10 * time::kFramesPerSecond;
+    static int frames = 0;
+    if (++frames < kFramesBetween) return;
+    frames = 0;
+    malloc_trim(0);
 }
 
 }  // namespace engine

@@ -6,4 +6,8 @@ namespace engine {
 /// the C library returns them to the system each time, and frames take up to 3.5 times as long.
 void KeepFreedMemory();
 
+/// Call once a frame. Every ten seconds of frames, hands back to the system the pages that have stayed free in the
+/// middle of the heap, which KeepFreedMemory would otherwise keep for ever: about 30 MB over a few levels.
+void ReturnLongFreedMemory();
+
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/base/service.h"
 #include "engine/device/input.h"
 #include "engine/device/platform.h"
+#include "engine/host/allocator.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/window.h"
 #include "engine/scene/time.h"
@@ -63,6 +64,7 @@ void Play(World& world, Window& window, FramePacer::Turn turn) {
     Service<InputQueue>().SpreadOver(turn.frames);
     for (int frame = 1; frame <= turn.frames; ++frame) {
         world.Step(turn.draws && frame == turn.frames);
+        ReturnLongFreedMemory();
         ThrowDataErrors();
         if (GameHasQuit()) return;
     }

@@ -4,6 +4,7 @@
 
 #include "core/game/manager/game_manager.h"
 #include "engine/base/service.h"
+#include "engine/host/allocator.h"
 #include "engine/render/device.h"
 #include "engine/scene/phase.h"
 #include "level/level.h"
@@ -43,6 +44,7 @@ void FrameTimer::Step(bool draw) {
     drawTime = {};
     const game::Level* levelBefore = game::GameManager::CurrentLevel().Get();
     world.Step(draw);
+    engine::ReturnLongFreedMemory();
     logicMs.push_back(Milliseconds(Clock::now() - start - drawTime).count());
     if (levelBefore && levelBefore != game::GameManager::CurrentLevel().Get()) {
         slowestLoadMs = std::max(slowestLoadMs, logicMs.back());
