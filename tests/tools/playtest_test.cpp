@@ -9,7 +9,8 @@ using namespace std::string_literals;
 
 namespace {
 
-constexpr int kFunnelsPlayed = 2;  ///< They differ the most; scripts/soak plays all.
+constexpr int kFunnels = 6;
+constexpr int kFunnelsPlayedWhole = 2;  ///< In every mode. They differ the most; scripts/soak plays all whole.
 constexpr int kLegsOfALap = 4;
 constexpr double kFullScaleDecibels = 0;  ///< The mix clips beyond it.
 
@@ -41,11 +42,17 @@ protected:
 
 using MonkeyTest = LapTest;
 
+/// The first funnels whole in each mode. Of the others, each mode plays another leg, so that four modes make a lap.
 auto Legs(std::initializer_list<const char*> adsModes) {
     std::vector<Leg> legs;
-    for (int funnel = 0; funnel < kFunnelsPlayed; ++funnel) {
+    for (int funnel = 0; funnel < kFunnels; ++funnel) {
+        int mode = 0;
         for (const char* ads : adsModes) {
-            for (int number = 0; number < kLegsOfALap; ++number) legs.push_back({funnel, ads, number});
+            for (int number = 0; number < kLegsOfALap; ++number) {
+                if (funnel < kFunnelsPlayedWhole || number == (funnel + mode) % kLegsOfALap)
+                    legs.push_back({funnel, ads, number});
+            }
+            ++mode;
         }
     }
     return testing::ValuesIn(legs);
