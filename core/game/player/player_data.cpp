@@ -1,5 +1,7 @@
 #include "core/game/player/player_data.h"
 
+#include <algorithm>
+
 #include "core/framework/utilities/list_extension.h"
 #include "core/game/player/player_data_util.h"
 #include "engine/base/service.h"
@@ -58,8 +60,11 @@ engine::Event<>& PlayerData::OnValueChanged() {
     return engine::Service<PlayerDataListeners>().onValueChanged;
 }
 
+// No count of the game comes near a billion. One beyond it comes from a damaged save, and would overflow at the next
+// reward.
 int PlayerData::Load(player_keys::Key<int> key) {
-    return PlayerDataUtil::GetInt(key.name, key.defaultValue);
+    constexpr int kLargest = 1'000'000'000;
+    return std::clamp(PlayerDataUtil::GetInt(key.name, key.defaultValue), -kLargest, kLargest);
 }
 
 bool PlayerData::Load(player_keys::Key<bool> key) {

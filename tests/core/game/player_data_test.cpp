@@ -1,5 +1,7 @@
 #include "core/game/player/player_data.h"
 
+#include <limits>
+
 #include "core/game/catalogue/mesh_assets.h"
 #include "engine/device/files.h"
 #include "engine/device/preferences.h"
@@ -58,6 +60,11 @@ TEST_F(PlayerDataTest, UnreadableValuesGiveTheirDefaultsAndLeaveTheRestAlone) {
     for (const int outside : {-1, 99}) {
         PlayerData::SetSelectedAvatarIdx(outside);
         EXPECT_EQ(PlayerData::SelectedAvatarIdx(), 0);
+    }
+    for (const int huge : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        preferences::SetInt("PlayerData:playerXP", huge);
+        PlayerData::SetPlayerExperince(PlayerData::PlayerExperince() + (huge > 0 ? 500 : -500));
+        EXPECT_EQ(PlayerData::PlayerExperince() > 0, huge > 0) << "it overflowed";
     }
     preferences::SetInt("PlayerData:soundEnabled", 2);
     EXPECT_FALSE(PlayerData::SoundEnabled());
