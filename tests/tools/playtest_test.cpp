@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Playtest, FoundOnceTest,
                          testing::Values(
                              // The ladder of ranks was left scrolled away from its offer.
                              Process::Words{"--funnel", "0", "--ads", "none", "--from", "7", "--levels", "20",
-                                            "--monkey", "600", "--seed", "36"}),
+                                            "--monkey", "600", "--seed", "36"},
+                             // A container for the blender was let go out of reach, under the top of the screen.
+                             Process::Words{"--funnel", "1", "--ads", "decline", "--from", "7", "--levels", "6",
+                                            "--monkey", "600", "--seed", "439"}),
                          [](const auto& info) {
                              std::string name;
                              for (const std::string& word : info.param) {

@@ -83,6 +83,8 @@ private:
     // blender_tipping.cpp
     void TipContainerIntoBlender();
     void MoveContainer();
+    /// Let go short of the jar, the container goes back to where it was offered, within reach.
+    void SettleContainer();
     void LoosenPieces();
     bool ArePiecesOut() const;
     void DropPiecesIntoBlender();

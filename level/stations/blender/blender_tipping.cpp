@@ -38,6 +38,7 @@ constexpr float kFallSoundDelay = 0.3f;
 constexpr float kEmptyingSeconds = 1;
 constexpr float kLeavingHeight = 10;
 constexpr float kLeavingSeconds = 2;
+constexpr float kSettlingSpeed = 3;  ///< Units per second.
 
 Vec3 Shortened(const Vec3& vector, float longest) {
     return engine::Length(vector) > longest ? engine::Normalize(vector) * longest : vector;
@@ -72,7 +73,11 @@ void BlenderController::TipContainerIntoBlender() {
     // Once it is emptying it stays where it is, or pieces could be carried off in it.
     const bool isSteered = mDown && !isDropped;
     if (isSteered && !std::exchange(notBlinking, true)) LoosenPieces();
-    if (isSteered) MoveContainer();
+    if (isSteered) {
+        MoveContainer();
+    } else if (notBlinking && !isDropped) {
+        SettleContainer();
+    }
 
     engine::Transform& pose = container->transform();
     const float distance = engine::Distance(pose.Position(), ingredientDropInPositionGroup->transform().Position());
@@ -96,6 +101,12 @@ void BlenderController::MoveContainer() {
     offset += Shortened(Vec3(swipe, 0), kFastestSwipe) * kUnitsPerScreenHeight;
     offset = {std::min(offset.x, 0.0f), std::max(offset.y, 0.0f), offset.z};
     container->transform().SetPosition(opening + Shortened(offset, kLeash));
+}
+
+void BlenderController::SettleContainer() {
+    const Vec3 spot = ingredientDropInPositionGroup->transform().Position() - engine::kRight;
+    engine::Transform& pose = container->transform();
+    pose.SetPosition(engine::MoveTowards(pose.Position(), spot, kSettlingSpeed * engine::time::FrameTime()));
 }
 
 void BlenderController::LoosenPieces() {
