@@ -39,11 +39,10 @@ Recipe CustomerRecipe(const Look& look) {
     });
 }
 
-const Recipe kPortraits[] = {CustomerRecipe(kCustomers[0]), CustomerRecipe(kCustomers[1]),
-                             CustomerRecipe(kCustomers[2]), CustomerRecipe(kCustomers[3]),
-                             CustomerRecipe(kCustomers[4]), CustomerRecipe(kCustomers[5]),
-                             CustomerRecipe(kCustomers[6]), CustomerRecipe(kCustomers[7]),
-                             CustomerRecipe(kCustomers[8])};
+const Recipe kPortraits[] = {
+    CustomerRecipe(kCustomers[0]), CustomerRecipe(kCustomers[1]), CustomerRecipe(kCustomers[2]),
+    CustomerRecipe(kCustomers[3]), CustomerRecipe(kCustomers[4]), CustomerRecipe(kCustomers[5]),
+    CustomerRecipe(kCustomers[6]), CustomerRecipe(kCustomers[7]), CustomerRecipe(kCustomers[8])};
 
 }  // namespace
 }  // namespace art::clients
