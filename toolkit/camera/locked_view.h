@@ -14,6 +14,11 @@ namespace game {
 /// cut, and a duration of 0 or less never ends.
 class LockedView {
 public:
+    LockedView() = default;
+    LockedView(const LockedView&) = default;
+    LockedView(LockedView&&) noexcept = default;
+    LockedView& operator=(const LockedView&) = default;
+    LockedView& operator=(LockedView&&) noexcept = default;
     virtual ~LockedView() = default;
 
     void LockViewOnTarget(engine::Ref<engine::RigidBody2D> body, float ortho, float duration, float fadeIn,
