@@ -12,8 +12,10 @@ class AudioClip : public Asset {
 public:
     static std::shared_ptr<AudioClip> Import(const std::string& name);
 
-    /// Seconds.
-    float Length() const { return static_cast<float>(sampleCount / channelCount) / static_cast<float>(sampleRate); }
+    /// Seconds. The samples always hold whole frames, one sample for each channel.
+    float Length() const {
+        return static_cast<float>(sampleCount) / static_cast<float>(channelCount) / static_cast<float>(sampleRate);
+    }
     int ChannelCount() const { return channelCount; }
     int SampleRate() const { return sampleRate; }
 
