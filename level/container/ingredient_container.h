@@ -11,7 +11,7 @@ namespace engine {
 class Animator;
 class Material;
 class Renderer;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace game {
