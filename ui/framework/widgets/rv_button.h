@@ -21,10 +21,6 @@ private:
     }
 
     engine::Ref<engine::Object> skipButton;  ///< Shown for as long as this is.
-
-    // Nothing reads these.
-    float updateRate = 2;
-    bool shouldCheck = false;
 };
 
 }  // namespace game
