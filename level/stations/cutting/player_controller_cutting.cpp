@@ -23,7 +23,6 @@ namespace game {
 namespace {
 
 using engine::Object;
-using engine::Ref;
 using engine::Vec3;
 
 constexpr float kRayLength = 999;
