@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/loudness.h"
 #include "engine/base/service.h"
 #include "engine/scene/time.h"
 
@@ -16,7 +17,7 @@ constexpr int kHeaderBytes = 44;
 constexpr float kSilence = 1e-6f;  ///< Stands in for a level that made no sound, so that it has decibels.
 
 double Decibels(double amplitude) {
-    return 20 * std::log10(std::max(amplitude, double{kSilence}));
+    return engine::Decibels(std::max(amplitude, double{kSilence}));
 }
 
 template <class T>

@@ -9,6 +9,7 @@
 
 #include "core/game/audio/sound_manager.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/loudness.h"
 #include "engine/scene/time.h"
 #include "tests/support/listening.h"
 #include "tests/support/world_test.h"
@@ -95,7 +96,7 @@ TEST_P(MixTest, NeitherClipsNorDrownsTheMusic) {
 
     SoundManager::StopMusic();
     const double effects = RootMeanSquare(ListenToMoment(GetParam()));
-    EXPECT_LT(20 * std::log10(effects / music), kMostOverMusicDecibels);
+    EXPECT_LT(engine::Decibels(effects / music), kMostOverMusicDecibels);
     EXPECT_THAT(PlayingSounds(), testing::IsEmpty());
 }
 

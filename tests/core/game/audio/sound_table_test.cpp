@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game/audio/sound_manager.h"
+#include "engine/audio/loudness.h"
 #include "engine/base/strings.h"
 #include "tests/support/world_test.h"
 
@@ -31,7 +32,7 @@ std::vector<Channel> Channels(const engine::AudioClip& clip) {
 
 double PeakDecibels(const Channel& channel) {
     const auto [low, high] = std::ranges::minmax(channel);
-    return 20 * std::log10(std::max(-low, high));
+    return engine::Decibels(std::max(-low, high));
 }
 
 double LoudestMomentDecibels(const Channel& channel, int sampleRate) {
