@@ -78,7 +78,10 @@ Mesh Beeswax(Hex wax) {
 Mesh Chocolate(Hex color) {
     Mesh bar = Colored(Column(RoundSquareOutline({0.37f, 0.12f}), 1.25f, 0.04f, 32), color);
     const Mesh square = Colored(Slab({0.15f, 0.06f, 0.17f}, 0.06f, 0.05f, 2).Move(Upright()), color);
-    for (int i = 0; i < 6; ++i) bar.Add(square.Moved(At({i % 2 ? 0.17f : -0.17f, 0.23f + 0.39f * (i / 2), -0.12f})));
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 2;
+        bar.Add(square.Moved(At({i % 2 ? 0.17f : -0.17f, 0.23f + 0.39f * static_cast<float>(row), -0.12f})));
+    }
     return bar;
 }
 

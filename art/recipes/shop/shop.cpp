@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kShelves = 4;
 constexpr int kColumns = 5;
+constexpr int kMiddleColumn = kColumns / 2;
 constexpr float kLowestShelf = 1.6f;
 constexpr float kShelfStep = 1.72f;
 constexpr float kColumnStep = 1.3f;
@@ -28,7 +29,7 @@ float ShelfHeight(int shelf) {
 
 /// Counted along each shelf, from the bottom left.
 Vec3 PlaceAt(int place) {
-    return {static_cast<float>(place % kColumns - kColumns / 2) * kColumnStep, ShelfHeight(place / kColumns), 0};
+    return {static_cast<float>(place % kColumns - kMiddleColumn) * kColumnStep, ShelfHeight(place / kColumns), 0};
 }
 
 /// Pastel and self-lit, with the shade of the shelf above and of the left post painted in.
@@ -98,6 +99,7 @@ Parts Shelving() {
 /// Stripes that swell forwards, each ending in a scallop.
 Parts Awning() {
     constexpr int kStripes = 11;
+    constexpr int kMiddleStripe = kStripes / 2;
     constexpr float kHalfStripe = 0.39f;
     const std::vector<Vec3> fall{{0, kTop + 0.55f, -1.9f},
                                  {0, kTop + 1.1f, -1.85f},
@@ -112,7 +114,7 @@ Parts Awning() {
     });
     Parts parts;
     for (int i = 0; i < kStripes; ++i) {
-        Mesh cloth = stripe.Moved(At({static_cast<float>(i - kStripes / 2) * 2 * kHalfStripe, 0, 0}));
+        Mesh cloth = stripe.Moved(At({static_cast<float>(i - kMiddleStripe) * 2 * kHalfStripe, 0, 0}));
         parts.Add({cloth.Paint(Linear(i % 2 ? 0xFF74A6 : kCream) * 1.1f), kMatte});
     }
     return parts;

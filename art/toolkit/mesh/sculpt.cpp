@@ -50,11 +50,12 @@ private:
             const int second = (axis + 1) % 3;
             const int third = (axis + 2) % 3;
             for (int edge = 0; edge < 4; ++edge) {
-                const int corner = cell + edge % 2 * stride[second] + edge / 2 * stride[third];
+                const int alongSecond = edge % 2, alongThird = edge / 2;
+                const int corner = cell + alongSecond * stride[second] + alongThird * stride[third];
                 if (!IsCrossed(corner, axis)) continue;
                 sum[axis] += distances[corner] / (distances[corner] - distances[corner + stride[axis]]);
-                sum[second] += edge % 2;
-                sum[third] += edge / 2;
+                sum[second] += static_cast<float>(alongSecond);
+                sum[third] += static_cast<float>(alongThird);
                 ++crossings;
             }
         }

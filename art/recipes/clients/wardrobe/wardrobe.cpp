@@ -178,7 +178,7 @@ private:
     }
 
     Material SaveFabric(const std::string& name, const Fabric& fabric) const {
-        const Material material = Woven(fabric, "wardrobe/fabrics/" + name);
+        Material material = Woven(fabric, "wardrobe/fabrics/" + name);
         SaveTexture(out, *material.textures.at(kMainTexture));
         SaveMaterial("clothes/" + name, "Painted", material);
         return material;
