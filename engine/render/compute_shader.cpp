@@ -1,6 +1,7 @@
 #include "engine/render/compute_shader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/resources.h"
 #include "engine/base/service.h"
@@ -24,7 +25,10 @@ std::vector<ComputeKernel> SplitIntoKernels(const std::string& text, const std::
         start = text.find(kKernelLine, body);
         const std::string name = text.substr(nameStart, body - nameStart);
         const std::string source = shared + text.substr(body, start - body);
-        kernels.push_back({name, std::make_shared<Shader>(file + ", kernel " + name, source, Properties())});
+        std::string label = file;
+        label += ", kernel ";
+        label += name;
+        kernels.push_back({name, std::make_shared<Shader>(std::move(label), source, Properties())});
     }
     return kernels;
 }

@@ -36,7 +36,13 @@ std::string WithIncludes(const std::string& text, const std::string& file, std::
         const std::string name = line.substr(kInclude.size(), line.rfind('"') - kInclude.size());
         if (!included.insert(name).second) continue;
         const std::optional<std::string> part = resources::ReadFile("Shaders/Include/" + name, kGlsl);
-        if (!part) throw DataError(file + ": there is no '" + name + "' to include");
+        if (!part) {
+            std::string message = file;
+            message += ": there is no '";
+            message += name;
+            message += "' to include";
+            throw DataError(message);
+        }
         whole += WithIncludes(*part, file, included);
     }
     return whole;
