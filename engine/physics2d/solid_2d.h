@@ -50,6 +50,7 @@ public:
     ~Solid2D() { world.DestroyBody(native); }
 
     static const Member& MemberOf(b2Fixture& fixture) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the 2D physics holds the member's address as a number.
         return *reinterpret_cast<const Member*>(fixture.GetUserData().pointer);
     }
 

@@ -40,6 +40,7 @@ std::vector<T> ReadAccessor(const tinygltf::Model& file, int index, const T& bla
     const tinygltf::BufferView& view = file.bufferViews.at(accessor.bufferView);
     const std::vector<unsigned char>& bytes = file.buffers.at(view.buffer).data;
     const std::size_t width =
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): how many floats a T holds, which for a float is one.
         std::min<std::size_t>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(T) / sizeof(float));
     const std::size_t size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
     const int stride = accessor.ByteStride(view);

@@ -161,6 +161,7 @@ void Pipeline::SetState(const DrawState& wanted) {
 
 void Pipeline::Draw(std::ptrdiff_t firstIndex, std::size_t indexCount) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     ++statistics.drawCalls;
     statistics.triangles += static_cast<int>(indexCount / 3);

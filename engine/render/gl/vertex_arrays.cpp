@@ -67,8 +67,10 @@ const VertexBuffers& BuffersOf(PosedVertices& posed, const Mesh& mesh) {
 
 void PointAtMember(Attribute attribute, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawVertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(
+        attribute, count, type, type != GL_FLOAT, sizeof(DrawVertex),
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
+        reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace
