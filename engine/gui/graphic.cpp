@@ -1,7 +1,5 @@
 #include "engine/gui/graphic.h"
 
-#include <stdexcept>
-
 #include "engine/assets/describe.h"
 #include "engine/render/material.h"
 
@@ -15,9 +13,7 @@ void Graphic::Describe(Schema<Graphic>& schema) {
 }
 
 const std::shared_ptr<Material>& Graphic::OwnMaterial() {
-    if (!material) throw std::logic_error(object().Path() + " has no material");
-    if (material != ownCopy.lock()) ownCopy = material = material->Clone();
-    return material;
+    return OwnCopy(material, ownCopy, object());
 }
 
 }  // namespace engine

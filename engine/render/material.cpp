@@ -1,6 +1,9 @@
 #include "engine/render/material.h"
 
+#include <stdexcept>
+
 #include "engine/assets/describe.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 
@@ -18,6 +21,13 @@ void Material::Read(const Data& record) {
     Data fields = record;
     fields.Remove("shader");
     ReadFields(fields);
+}
+
+const std::shared_ptr<Material>& OwnCopy(std::shared_ptr<Material>& material, std::weak_ptr<Material>& copy,
+                                         const Object& owner) {
+    if (!material) throw std::logic_error(owner.Path() + " has no material");
+    if (material != copy.lock()) copy = material = material->Clone();
+    return material;
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Object;
+
 /// A shader with values for its properties, which start as the shader's defaults. Copy one with Clone.
 class Material : public Asset, public Properties, public Counted<Material> {
 public:
@@ -21,5 +23,10 @@ public:
 private:
     std::shared_ptr<Shader> shader;
 };
+
+/// What a component that draws with `material` hands out as its own: a copy of the shared material, made the first time
+/// and kept in `material`, with `copy` to know it by. Throws, naming `owner`, when there is no material.
+const std::shared_ptr<Material>& OwnCopy(std::shared_ptr<Material>& material, std::weak_ptr<Material>& copy,
+                                         const Object& owner);
 
 }  // namespace engine

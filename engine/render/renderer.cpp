@@ -26,9 +26,7 @@ const std::vector<Ref<Renderer>>& Renderer::Running() {
 }
 
 const std::shared_ptr<Material>& Renderer::OwnMaterial() {
-    if (!material) throw std::logic_error(object().Path() + " has no material");
-    if (material != ownCopy.lock()) ownCopy = material = material->Clone();
-    return material;
+    return OwnCopy(material, ownCopy, object());
 }
 
 Renderer::MaterialList Renderer::Materials() const {
