@@ -2,6 +2,7 @@
 
 #include "core/game/audio/sound_manager.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/scene/time.h"
 
 namespace game {
 
@@ -71,6 +72,7 @@ void AudioSourceCtrl::Begin(const AudioData& data, float volume, float pitch, bo
 
     object().SetName(data.clipName);
     object().SetActive(true);
+    startFrame = engine::time::FrameCount();
     source.Play();
 }
 

@@ -1,15 +1,24 @@
 #include "core/game/audio/sound_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/game/audio/audio_source_ctrl.h"
 #include "core/game/player/player_data.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/base/strings.h"
+#include "engine/scene/phase.h"
+#include "engine/scene/time.h"
 #include "sdk/sdk.h"
 
 namespace game {
 namespace {
 
 constexpr int kFirstPoolSize = 10;
+/// Copies of one clip begun within this many frames of each other add up nearly in step, as one sound played so many
+/// times as loud. The engine shares out the strength of those that begin in the same frame; a later copy takes what
+/// leaves them all as loud as that many things sounding apart.
+constexpr std::int64_t kCopyFrames = 3;
 
 struct LoopMuting {
     bool isOn = false;
@@ -34,6 +43,7 @@ void SoundManager::Describe(engine::Schema<SoundManager>& schema) {
 void SoundManager::PlaySound(std::string_view clipName, const engine::Vec3& pos, float volume, float pitch) {
     SoundManager& self = *Instance();
     if (self.soundPaused && PlayerData::SoundEnabled()) {
+        self.lastStartFrame = engine::time::FrameCount();
         self.soundsToPlayOnResume.emplace_back(clipName);
     } else {
         PlaySoundReturn(clipName, pos, volume, pitch);
@@ -42,20 +52,36 @@ void SoundManager::PlaySound(std::string_view clipName, const engine::Vec3& pos,
 
 SoundHandle SoundManager::PlaySoundReturn(std::string_view clipName, const engine::Vec3& pos, float volume, float pitch,
                                           engine::Action onStoppedSound) {
-    const AudioData* data = Instance()->FindPlayable(clipName);
+    SoundManager& self = *Instance();
+    const AudioData* data = self.FindPlayable(clipName);
     if (!data) return {};
-    AudioSourceCtrl& source = Instance()->GetSrc();
+    self.lastStartFrame = engine::time::FrameCount();
+    const auto copies = static_cast<float>(self.RecentCopies(*data));
+    const float share = std::sqrt(copies + 1) - std::sqrt(copies);
+    AudioSourceCtrl& source = self.GetSrc();
     source.transform().SetPosition(pos);
-    source.PlaySound(*data, volume, pitch, std::move(onStoppedSound));
+    source.PlaySound(*data, volume * share, pitch, std::move(onStoppedSound));
     return SoundHandle(source);
 }
 
 SoundHandle SoundManager::PlayLooping(std::string_view clipName, float volume, float pitch) {
-    const AudioData* data = Instance()->FindPlayable(clipName);
+    SoundManager& self = *Instance();
+    const AudioData* data = self.FindPlayable(clipName);
     if (!data) return {};
-    AudioSourceCtrl& source = Instance()->GetSrc();
+    self.lastStartFrame = engine::time::FrameCount();
+    AudioSourceCtrl& source = self.GetSrc();
     source.PlayLooping(*data, volume, pitch);
     return SoundHandle(source);
+}
+
+void SoundManager::PlayPressSound(std::string_view clipName) {
+    SoundManager& self = *Instance();
+    if (self.lastStartFrame != engine::time::FrameCount()) self.pendingPress = clipName;
+}
+
+void SoundManager::PlayPendingPress() {
+    const std::string clipName = std::exchange(pendingPress, {});
+    if (!clipName.empty() && lastStartFrame != engine::time::FrameCount()) PlaySound(clipName);
 }
 
 void SoundManager::PlayMusic(std::string_view clipName) {
@@ -94,6 +120,7 @@ void SoundManager::OnCreated() {
     for (int i = 0; i < kFirstPoolSize; ++i) AddSource();
     musicSource = object().GetOrAddComponent<engine::AudioSource>();
     musicSource->SetLoops(true);
+    engine::OnPhase(engine::Phase::Audio).Subscribe(this, &SoundManager::PlayPendingPress);
 }
 
 void SoundManager::OnStart() {
@@ -112,6 +139,15 @@ const AudioData* SoundManager::GetMusicData(std::string_view clipName) const {
 const AudioData* SoundManager::FindPlayable(std::string_view clipName) const {
     const AudioData* data = PlayerData::SoundEnabled() ? GetClipData(clipName) : nullptr;
     return data && data->clip ? data : nullptr;
+}
+
+int SoundManager::RecentCopies(const AudioData& data) const {
+    const std::int64_t frame = engine::time::FrameCount();
+    return static_cast<int>(std::ranges::count_if(audioSources, [&](const engine::Ref<AudioSourceCtrl>& source) {
+        const std::int64_t age = frame - source->StartFrame();
+        return source->object().IsActive() && age > 0 && age < kCopyFrames &&
+               source->audioSource().Clip() == data.clip && !source->audioSource().Loops();
+    }));
 }
 
 AudioSourceCtrl& SoundManager::GetSrc() {

@@ -97,4 +97,21 @@ TEST_F(WidgetsTest, AToggleFlipsBeforeItTellsItsOwnerAndADeadButtonIsSilent) {
     EXPECT_THAT(PlayingSounds(), ElementsAre("Pop"));
 }
 
+// A press is heard once: by what the button does when that plays a sound, else by the button itself.
+TEST_F(WidgetsTest, APressThatPlaysASoundOfItsOwnIsNotClickedOver) {
+    const Ref<Object> root = Spawn(R"({"components": {"Canvas": {}}, "children": {
+        "Loud": {"extends": "UI/Kit/Button", "components": {"RectTransform": {"position": [0, 400]}}},
+        "Quiet": {"extends": "UI/Kit/Button", "components": {"RectTransform": {"position": [0, -400]}}}}})");
+    root->FindDescendant("Loud")->GetComponent<Button>()->onClick.Subscribe(
+        [] { SoundManager::PlaySound(SoundNames::Pop); });
+    Step();
+
+    Click(*root->FindDescendant("Loud"));
+    EXPECT_THAT(PlayingSounds(), ElementsAre("Pop"));
+    RunFor(1);
+
+    Click(*root->FindDescendant("Quiet"));
+    EXPECT_THAT(PlayingSounds(), ElementsAre("MenuClick"));
+}
+
 }  // namespace

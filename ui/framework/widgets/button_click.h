@@ -11,7 +11,8 @@ class Button;
 
 namespace game {
 
-/// Plays a sound when its object is clicked, unless that has a button that is not interactable.
+/// Plays a sound when its object is clicked, unless that has a button that is not interactable, or the click
+/// starts a sound of its own.
 class ButtonClick : public engine::Component, public engine::PointerClickListener {
 public:
     static void Describe(engine::Schema<ButtonClick>& schema);
