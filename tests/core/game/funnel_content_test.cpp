@@ -84,14 +84,20 @@ TEST_F(FunnelContentTest, TheFirstFunnelShowsEverythingSoonAndNothingTwice) {
         EXPECT_TRUE(names.insert(level->object().Name()).second) << level->object().Name() << " comes twice";
     }
 
+    // One new station at a time: a level that brings two leaves the player to learn both at once.
     std::set<LevelType> types;
     std::set<BowlAction> actions;
     for (int i = 0; i < kEarly; ++i) {
         const Level& level = *funnel.GetLevel(i);
         types.insert(level.levelType);
         if (!level.levelTypeMixing()) continue;
-        for (const Level::IngredientSetup& setup : level.ingredientSetups)
-            actions.insert(MeshAssets::GetIngredientData(setup.ingredientType)->template_->bowlAction);
+        std::set<BowlAction> brought;
+        for (const Level::IngredientSetup& setup : level.ingredientSetups) {
+            const BowlAction action = MeshAssets::GetIngredientData(setup.ingredientType)->template_->bowlAction;
+            if (!actions.contains(action)) brought.insert(action);
+        }
+        EXPECT_LE(brought.size(), 1) << level.object().Name() << " brings " << brought.size() << " stations";
+        actions.insert(brought.begin(), brought.end());
     }
     EXPECT_EQ(types.size(), 8);
     using enum BowlAction;
