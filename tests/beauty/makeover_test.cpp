@@ -7,7 +7,9 @@
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "engine/device/screen.h"
+#include "engine/gui/button.h"
 #include "engine/gui/picture.h"
+#include "engine/gui/pointer.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite.h"
@@ -223,6 +225,33 @@ TEST_F(MakeoverTest, TheLadderComesBackToTheNewRankAfterItIsScrolledAway) {
     }
     Click(OnOffer("Skip"));
     EXPECT_TRUE(RunUntil([] { return IsShown("Main"); }));
+}
+
+// Whatever the rank and whatever the advertisements, the new rank's way out lies in sight and under nothing else.
+TEST_F(MakeoverTest, EveryRanksOfferCanBePressedWithOrWithoutAView) {
+    StartGame();
+    const std::vector<MeshAssets::PlayerRank>& ranks = MeshAssets::Instance().PlayerRanks();
+    for (const AdsMode ads : {AdsMode::Decline, AdsMode::Offline}) {
+        for (int rank = 1; rank < std::ssize(ranks); ++rank) {
+            sdk::LocalAds().SetMode(ads);
+            PlayerData::SetPlayerRankIdx(rank - 1);
+            PlayerData::SetPlayerExperince(ranks[rank].requiredXP);
+            CanvasController::Instance()->Open(Panels::Main);
+            RunFor(3);
+            int pressable = 0;
+            for (const char* name : {"Collect", "Skip", "Continue"}) {
+                Object& button = OnOffer(name);
+                if (!button.IsActiveInTree() || !button.GetComponent<Button>()->IsEnabled()) continue;
+                const Vec2 centre = RectTransform::Of(button).ScreenRect().Center();
+                EXPECT_TRUE(engine::screen::SafeArea().Contains(centre)) << name << " of rank " << rank;
+                EXPECT_EQ(ClickTargetAt(centre).Get(), &button) << name << " of rank " << rank;
+                ++pressable;
+            }
+            EXPECT_EQ(pressable, ads == AdsMode::Offline ? 1 : 2) << rank;
+            Click(OnOffer(ads == AdsMode::Offline ? "Continue" : "Skip"));
+            ASSERT_TRUE(RunUntil([] { return IsShown("Main") && !IsShown("RankUp"); })) << rank;
+        }
+    }
 }
 
 // The catalogue would hide a misspelt name behind its first entry, and a figure would go bald over one.
