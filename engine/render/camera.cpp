@@ -26,6 +26,7 @@ Ref<Camera> FirstMain(const std::vector<Ref<Camera>>& cameras) {
 
 void Camera::Describe(Schema<Camera>& schema) {
     schema.Field("fieldOfView", &Camera::fieldOfView);
+    schema.Field("extraHeightAbove", &Camera::extraHeightAbove);
     schema.Field("isOrthographic", &Camera::isOrthographic);
     schema.Field("orthographicSize", &Camera::orthographicSize);
     schema.Field("nearPlane", &Camera::nearPlane);
@@ -60,18 +61,25 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
     const Vec2 half = HalfView(nearPlane);
-    return isOrthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-                          : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    const float rise = ViewRise(nearPlane);
+    const float bottom = rise - half.y;
+    const float top = rise + half.y;
+    // The left-handed frustum adds its off-centre term with the sign of a right-handed one (z is positive ahead), so
+    // its bottom and top are given mirrored.
+    return isOrthographic ? glm::orthoLH_NO(-half.x, half.x, bottom, top, nearPlane, farPlane)
+                          : glm::frustumLH_NO(-half.x, half.x, -top, -bottom, nearPlane, farPlane);
 }
 
 Vec3 Camera::WorldToViewport(const Vec3& point) const {
     const Vec3 seen = Inverse(transform().Rotation()) * (point - transform().Position());
     const Vec2 half = HalfView(seen.z);
-    return {half.y == 0 ? Vec2() : Vec2(seen) / half * 0.5f + 0.5f, seen.z};
+    const Vec2 centred(seen.x, seen.y - ViewRise(seen.z));
+    return {half.y == 0 ? Vec2() : centred / half * 0.5f + 0.5f, seen.z};
 }
 
 Vec3 Camera::ViewportToWorld(const Vec3& point) const {
-    const Vec3 seen((Vec2(point) * 2.0f - 1.0f) * HalfView(point.z), point.z);
+    const Vec2 centred = (Vec2(point) * 2.0f - 1.0f) * HalfView(point.z);
+    const Vec3 seen(centred.x, centred.y + ViewRise(point.z), point.z);
     return transform().Position() + transform().Rotation() * seen;
 }
 
@@ -93,6 +101,13 @@ Vec2 Camera::HalfView(float distance) const {
     const float aspect = size.x / size.y;
     const float framed = isOrthographic ? orthographicSize : distance * std::tan(Radians(fieldOfView) / 2);
     return Vec2(aspect, 1) * (framed * std::max(1.0f, kPortraitAspect / aspect));
+}
+
+float Camera::ViewRise(float distance) const {
+    const float half = HalfView(distance).y;
+    const float framed = isOrthographic ? orthographicSize : distance * std::tan(Radians(fieldOfView) / 2);
+    // Zero unless the screen is taller than the portrait frame.
+    return (half - framed) * (2 * Clamp01(extraHeightAbove) - 1);
 }
 
 }  // namespace engine

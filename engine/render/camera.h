@@ -49,6 +49,9 @@ public:
 
     /// Vertical degrees. A picture that is taller than kPortraitAspect keeps the width of the view instead.
     float fieldOfView = 28.5f;
+    /// Of the height that a taller screen adds, the share shown above the portrait frame: 0.5 splits it evenly, 1
+    /// keeps the frame on the bottom of the screen, where the interface that belongs to it is anchored.
+    float extraHeightAbove = 0.5f;
     bool isOrthographic = false;
     float orthographicSize = 5;  ///< Half the height of the view.
     float nearPlane = 1;
@@ -65,6 +68,8 @@ private:
 
     /// Half the size of the view at that distance.
     Vec2 HalfView(float distance) const;
+    /// How far above the camera's axis the middle of the view is at that distance.
+    float ViewRise(float distance) const;
 };
 
 }  // namespace engine

@@ -17,8 +17,11 @@ TEST_F(CameraTest, ConversionsAgreeWithEachOtherAndWithWhatIsDrawn) {
     EXPECT_TRUE(IsNear(Vec2(camera->WorldToViewport({0, 1, 0})), Vec2(0.5f)));
 
     const Vec3 point(1.5f, 0.5f, 2);
-    for (const bool isOrthographic : {false, true}) {
+    for (const auto& [isOrthographic, tall] : {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
         camera->isOrthographic = isOrthographic;
+        // A tall screen that shows its extra height above the frame shifts the view off the camera's axis.
+        screen::SetSize(tall ? IVec2(540, 1200) : IVec2(540, 960));
+        camera->extraHeightAbove = tall ? 1 : 0.5f;
         const Vec3 onScreen = camera->WorldToScreen(point);
         EXPECT_GT(onScreen.x, screen::Width() / 2);
         EXPECT_TRUE(IsNear(camera->ScreenToWorld(onScreen), point, 1e-3f));
@@ -40,6 +43,13 @@ TEST_F(CameraTest, ATallerScreenKeepsTheWidthOfTheViewAndAWiderOneItsHeight) {
     const Vec3 framed = seenOn({540, 960});
     EXPECT_NEAR(seenOn({540, 1200}).x, framed.x, 1e-5f);
     EXPECT_NEAR(seenOn({960, 960}).y, framed.y, 1e-5f);
+
+    // Shown above the frame, the extra height leaves what was framed as far from the bottom of the screen in pixels.
+    camera->extraHeightAbove = 1;
+    EXPECT_NEAR(seenOn({540, 1200}).y * 1200, framed.y * 960, 1e-2f);
+    EXPECT_NEAR(seenOn({540, 960}).y, framed.y, 1e-5f);
+    camera->extraHeightAbove = 0;
+    EXPECT_NEAR((1 - seenOn({540, 1200}).y) * 1200, (1 - framed.y) * 960, 1e-2f);
 }
 
 TEST_F(CameraTest, ThePhotoCameraIsNeverTheMainOne) {
