@@ -32,7 +32,7 @@ Mesh Necklace() {
         chain.push_back(point + SolidNormal(BodySolid, point) * 0.014f);
     }
     const Mesh pendant = Sculpt(PendantSolid, Vec3(-0.16f), Vec3(0.16f), 0.008f, 240);
-    return Tube(chain, 0.012f, 56, 5)
+    return Tube(chain, 0.012f, 72, 8)
         .Add(pendant.Moved(At(OnChest({0, -1.98f}, 0.04f)) * TurnX(25)))
         .Paint(Linear(kGold));
 }
