@@ -13,22 +13,28 @@ namespace {
 constexpr float kWallZ = 13.2f;  ///< Everything on it stays behind a photo's backdrop.
 constexpr float kFloorY = -6;
 constexpr float kCeilingY = 9;
-constexpr float kHalfWidth = 7;
+constexpr float kHalfWidth = 14;  ///< The room's: a wide window sees this much of it beside the curtains.
+constexpr float kCurtainsHalfWidth = 7;
 constexpr float kPodiumTop = -5.67f;
 constexpr float kArchRadius = 2.35f;
 constexpr float kArchY = 0.7f;
 constexpr float kTieBackY = -2.6f;
+constexpr float kStripeWidth = 0.55f;
 
 Vec3 WallColor(Vec2 p) {
     const float arch = Length(Vec2(p.x, std::max(p.y - kArchY, 0.0f))) - kArchRadius;
     const Vec3 niche = Lerp(Srgb(0xE8F8FF), Srgb(0xA8DCF8), SmoothStep(0.6f, 3.4f, Length(p * Vec2(1, 0.55f))));
-    const Vec3 wall = Lerp(Srgb(0xC8B0F0), Srgb(0xDCCAFC), SmoothStep(0, 0.5f, arch));
+    // Soft stripes of wallpaper, so that the wall beside the curtains reads as a room's.
+    const float across = std::fmod(std::abs(p.x), 2 * kStripeWidth) / kStripeWidth;
+    const float stripe = SmoothStep(0.3f, 0.5f, std::abs(across - 1));
+    const Vec3 paper = Lerp(Srgb(0xDCCAFC), Srgb(0xE6D8FD), stripe);
+    const Vec3 wall = Lerp(Srgb(0xC8B0F0), paper, SmoothStep(0, 0.5f, arch));
     return Lerp(wall, niche * Lerp(1, 0.93f, SmoothStep(-0.4f, 0, arch)), Coverage(arch, 0.04f));
 }
 
 Part Wall() {
     const Rect area = Rect::FromCorners({-kHalfWidth, kFloorY}, {kHalfWidth, kCeilingY});
-    Image picture(192, 208);
+    Image picture(384, 208);
     picture.Paint([&](Vec2 uv, Vec4& pixel) { pixel = {WallColor(area.Min() + uv * area.Size()), 1}; });
     const Mesh sheet = Quad({area.Center(), kWallZ}, kRight * kHalfWidth, kUp * (area.height / 2));
     return {sheet, Textured(Shader::Unlit, MakeTexture("studio_wall", picture))};
@@ -70,7 +76,7 @@ Parts Curtain() {
     };
     Mesh cloth = Surface(54, 18, [&](float u, float v) {
         const float y = Lerp(kFloorY, kCeilingY, v);
-        const float outerEdge = kHalfWidth - 2.4f * Bell(y - kTieBackY, 4);
+        const float outerEdge = kCurtainsHalfWidth - 2.4f * Bell(y - kTieBackY, 4);
         return Vec3(Lerp(innerEdge(y), outerEdge, u), y, kWallZ - 0.32f - 0.17f * std::sin(u * 9 * kTau));
     });
     cloth.Paint([](const Vertex& v) {
