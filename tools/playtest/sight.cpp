@@ -15,7 +15,7 @@ using engine::Ref;
 using engine::Vec2;
 
 constexpr float kLeastAlpha = 0.5f;
-constexpr float kSmallestButton = 0.04f;  ///< Of the screen's width.
+constexpr float kSmallestButton = 0.04f;  ///< Of the screen's shorter side, which a finger's reach follows.
 
 float Alpha(const Object& object) {
     const Ref<engine::CanvasGroup> group = object.GetComponent<engine::CanvasGroup>();
@@ -50,8 +50,9 @@ Vec2 Center(const Button& button) {
 bool CanPress(const Button& button) {
     if (!button.IsActiveAndEnabled() || !button.IsInteractable() || Alpha(button.object()) < kLeastAlpha) return false;
     const engine::Rect rect = button.rectTransform().ScreenRect();
-    return std::min(rect.width, rect.height) >= kSmallestButton * static_cast<float>(engine::screen::Width()) &&
-           IsOnScreen(rect.Center()) && engine::ClickTargetAt(rect.Center()).Get() == &button.object();
+    const float shorterSide = static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height()));
+    return std::min(rect.width, rect.height) >= kSmallestButton * shorterSide && IsOnScreen(rect.Center()) &&
+           engine::ClickTargetAt(rect.Center()).Get() == &button.object();
 }
 
 std::vector<Ref<Button>> Buttons(Ref<Object> root) {
