@@ -15,14 +15,26 @@ engine::Transform& GameCamera() {
     return GameManager::Instance()->cam->transform();
 }
 
+float& GameCameraFraming() {
+    return GameManager::Instance()->cam->extraHeightAbove;
+}
+
+/// A pose may carry a disabled camera, whose framing of a taller screen the game camera takes on there.
+float FramingOf(const engine::Object& pose) {
+    const engine::Ref<engine::Camera> preview = pose.GetComponent<engine::Camera>();
+    return preview ? preview->extraHeightAbove : CameraPositionController::Instance()->extraHeightAbove;
+}
+
 void Snap(const engine::Object& pose) {
     GameCamera().SetPositionAndRotation(pose.transform().Position(), pose.transform().Rotation());
+    GameCameraFraming() = FramingOf(pose);
 }
 
 }  // namespace
 
 void CameraPositionController::Describe(engine::Schema<CameraPositionController>& schema) {
     schema.Field("cameraTransforms", &CameraPositionController::cameraTransforms);
+    schema.Field("extraHeightAbove", &CameraPositionController::extraHeightAbove);
 }
 
 void CameraPositionController::OnCreated() {
@@ -78,6 +90,7 @@ engine::Routine CameraPositionController::MoveCameraPosition(engine::Ref<engine:
     const double startTime = engine::time::Now();
     const engine::Vec3 startPosition = GameCamera().Position();
     const engine::Quat startRotation = GameCamera().Rotation();
+    const float startFraming = GameCameraFraming();
 
     for (float t = 0; t < 1 && pose;) {
         t = static_cast<float>(engine::time::Now() - startTime) / duration;
@@ -85,6 +98,7 @@ engine::Routine CameraPositionController::MoveCameraPosition(engine::Ref<engine:
         const float share = t < 1 ? GameSettings::CameraFocus().cameraMoveEase.Evaluate(t) : 1;
         GameCamera().SetPositionAndRotation(engine::Lerp(startPosition, pose->transform().Position(), share),
                                             engine::Lerp(startRotation, pose->transform().Rotation(), share));
+        GameCameraFraming() = engine::Lerp(startFraming, FramingOf(*pose), share);
         co_await engine::NextFrame();
     }
 }

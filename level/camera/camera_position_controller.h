@@ -29,6 +29,8 @@ public:
 
     std::vector<engine::Ref<engine::Object>> cameraTransforms;
     int cameraPositionIdx = 0;  ///< The pose that was last asked for by name.
+    /// The game camera's share of a taller screen's extra height shown above its frame, at a pose without a camera.
+    float extraHeightAbove = 1;
 
 private:
     void OnCreated() override;
