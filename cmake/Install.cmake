@@ -3,6 +3,8 @@
 include(GNUInstallDirs)
 set(content "${CMAKE_INSTALL_DATADIR}/glow-kitchen")
 
+# Installed without its debugging information, which is worth more than the rest of the game; `--strip` is implied.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS glow-kitchen)
 install(DIRECTORY data DESTINATION "${content}")
 install(DIRECTORY "${GLOW_BAKED_DIR}/" DESTINATION "${content}/baked" PATTERN "*.glb" EXCLUDE)
