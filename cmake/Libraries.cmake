@@ -19,6 +19,7 @@ pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
+pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)  # The baker encodes; the engine decodes with stb.
 
 find_library(STB_LIBRARY stb REQUIRED)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)

@@ -66,10 +66,16 @@ void SetFolders(std::vector<std::string> folders) {
 }
 
 std::optional<std::string> FindFile(std::string_view name, std::string_view extension) {
+    return FindFile(name, {extension});
+}
+
+std::optional<std::string> FindFile(std::string_view name, std::initializer_list<std::string_view> extensions) {
     for (const std::string& folder : Service<Store>().folders) {
-        for (const std::string_view ending : {std::string_view(), kCompressed}) {
-            std::string path = fmt::format("{}/{}{}{}", folder, name, extension, ending);
-            if (std::error_code ignored; fs::is_regular_file(path, ignored)) return path;
+        for (const std::string_view extension : extensions) {
+            for (const std::string_view ending : {std::string_view(), kCompressed}) {
+                std::string path = fmt::format("{}/{}{}{}", folder, name, extension, ending);
+                if (std::error_code ignored; fs::is_regular_file(path, ignored)) return path;
+            }
         }
     }
     return std::nullopt;

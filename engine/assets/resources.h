@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ void SetFolders(std::vector<std::string> folders);
 
 /// The full path of a file. Extensions have their dot.
 std::optional<std::string> FindFile(std::string_view name, std::string_view extension);
+/// The same for a file that may come in several formats: the first folder that has one wins, then the first extension.
+std::optional<std::string> FindFile(std::string_view name, std::initializer_list<std::string_view> extensions);
 std::optional<std::string> ReadFile(std::string_view name, std::string_view extension);
 /// The sorted names of all such files in or below `folder`; "" is everything.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);

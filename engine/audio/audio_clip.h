@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// A WAV file of 16-bit PCM, mono or stereo. Loading reads only its header.
+/// An Ogg Vorbis file, or a WAV file of 16-bit PCM, mono or stereo. Loading reads only its header; the samples are
+/// read, and decoded, when they are asked for.
 class AudioClip : public Asset {
 public:
     static std::shared_ptr<AudioClip> Import(const std::string& name);
@@ -24,8 +25,11 @@ public:
 
 private:
     bool ReadHeader();
+    bool ReadVorbisHeader();
+    std::vector<std::int16_t> DecodeVorbis() const;
 
     std::string path;
+    bool isVorbis = false;
     int channelCount = 0;
     int sampleRate = 0;
     std::size_t sampleCount = 0;

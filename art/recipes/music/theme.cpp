@@ -130,7 +130,7 @@ const Recipe kTheme("BG_Music", [](const Output& out) {
     PlayChords(band);
     band.PlayLine(Bass, kBassLine, 0, 0, {0.42f, 0});
     PlayPercussion(band);
-    SaveLoop(out, "BG_Music", band.Recording(), kBars * kStepsPerBar * kStepSeconds);
+    SaveMusic(out, "BG_Music", band.Recording(), kBars * kStepsPerBar * kStepSeconds);
 });
 
 }  // namespace

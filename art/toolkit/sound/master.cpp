@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/toolkit/sound/filter.h"
+#include "art/toolkit/sound/vorbis.h"
 #include "art/toolkit/sound/wav.h"
 
 namespace art::sound {
@@ -17,6 +18,7 @@ constexpr float kCeiling = 0.79f;               ///< -2 dBFS.
 constexpr float kListeningSeconds = 0.1f;       ///< About as long as the ear sums a sound up.
 constexpr float kSilence = 0.004f;              ///< Share of the peak; -48 dB.
 constexpr float kFadeIn = 0.001f;               ///< Seconds.
+constexpr float kVorbisQuality = 0.6f;          ///< No difference to hear, at an eighth of the bytes.
 
 Clip Softened(const Clip& clip) {
     return LowPass(HighPass(clip, kLowCut), kHighCut);
@@ -35,13 +37,20 @@ float Loudness(const Clip& clip) {
     return static_cast<float>(std::sqrt(most / window));
 }
 
-void SaveLevelled(const Output& out, std::string_view name, std::vector<Clip> channels) {
+/// How a sound is stored. Effects stay exact: they are small, and their ends must meet where they were cut.
+enum class Coding { Pcm, Vorbis };
+
+void SaveLevelled(const Output& out, std::string_view name, std::vector<Clip> channels, Coding coding = Coding::Pcm) {
     float overshoot = 0;
     for (const Clip& channel : channels)
         overshoot = std::max({overshoot, Loudness(channel) / kLoudness, channel.Peak() / kCeiling});
     if (!std::isnormal(overshoot)) throw std::runtime_error("the sound is silent");
     for (Clip& channel : channels) channel = channel * (1 / overshoot);
-    out.Write(std::string(name) + ".wav", EncodeWav(channels));
+    if (coding == Coding::Vorbis) {
+        out.Write(std::string(name) + ".ogg", EncodeVorbis(channels, kVorbisQuality));
+    } else {
+        out.Write(std::string(name) + ".wav", EncodeWav(channels));
+    }
 }
 
 /// Cut to a length, with both ends at zero.
@@ -66,6 +75,11 @@ void SaveLeadIn(const Output& out, std::string_view name, const Clip& clip, floa
 void SaveLoop(const Output& out, std::string_view name, std::vector<Clip> channels, float seconds) {
     for (Clip& channel : channels) channel = Softened(channel).Wrapped(seconds);
     SaveLevelled(out, name, std::move(channels));
+}
+
+void SaveMusic(const Output& out, std::string_view name, std::vector<Clip> channels, float seconds) {
+    for (Clip& channel : channels) channel = Softened(channel).Wrapped(seconds);
+    SaveLevelled(out, name, std::move(channels), Coding::Vorbis);
 }
 
 }  // namespace art::sound

@@ -20,4 +20,7 @@ void SaveLeadIn(const Output& out, std::string_view name, const Clip& clip, floa
 /// Saves a seamless loop of one or two channels; see `Clip::Wrapped`.
 void SaveLoop(const Output& out, std::string_view name, std::vector<Clip> channels, float seconds);
 
+/// Saves music as a seamless loop like `SaveLoop`, compressed: a minute of it would otherwise take megabytes.
+void SaveMusic(const Output& out, std::string_view name, std::vector<Clip> channels, float seconds);
+
 }  // namespace art::sound
