@@ -74,12 +74,16 @@ std::vector<Vec3> ReadMirrored(const tinygltf::Model& file, const Attributes& at
 
 void ReadSkin(Geometry& geometry, const tinygltf::Model& file, const Attributes& attributes, int skin) {
     const std::vector<Vec4> weights = ReadAttribute<Vec4>(file, attributes, "WEIGHTS_0");
-    for (const glm::u16vec4 bones : ReadAttribute<Vec4>(file, attributes, "JOINTS_0")) {
+    const std::vector<Vec4> joints = ReadAttribute<Vec4>(file, attributes, "JOINTS_0");
+    geometry.skin.reserve(joints.size());
+    for (const glm::u16vec4 bones : joints) {
         const Vec4& shares = weights.at(geometry.skin.size());
         geometry.skin.push_back({{bones.x, bones.y, bones.z, bones.w}, shares / Dot(shares, Vec4(1))});
     }
     const Mat4 mirror = Compose({}, {}, kMirror);
-    for (const Mat4& pose : ReadAccessor<Mat4>(file, file.skins.at(skin).inverseBindMatrices)) {
+    const std::vector<Mat4> poses = ReadAccessor<Mat4>(file, file.skins.at(skin).inverseBindMatrices);
+    geometry.bindPoses.reserve(poses.size());
+    for (const Mat4& pose : poses) {
         geometry.bindPoses.push_back(mirror * pose * mirror);
     }
 }
@@ -93,6 +97,7 @@ BlendShape ReadBlendShape(const tinygltf::Model& file, const Attributes& target,
         if (NearlyEqual(positions[i], Vec3()) && NearlyEqual(normals[i], Vec3())) continue;
         shape.offsets.push_back({i, positions[i], normals[i]});
     }
+    shape.offsets.shrink_to_fit();  // Meshes live as long as the world; most vertices of a shape do not move.
     return shape;
 }
 
@@ -118,9 +123,9 @@ Geometry ReadGltfGeometry(const tinygltf::Model& file, const tinygltf::Node& nod
                       .light = ReadAttribute<Vec2>(file, attributes, "TEXCOORD_1")};
     for (Vec2& uv : geometry.uvs) uv.y = 1 - uv.y;
 
-    for (const float index : ReadAccessor<float>(file, primitive.indices)) {
-        geometry.indices.push_back(static_cast<std::uint32_t>(index));
-    }
+    const std::vector<float> indices = ReadAccessor<float>(file, primitive.indices);
+    geometry.indices.reserve(indices.size());
+    for (const float index : indices) geometry.indices.push_back(static_cast<std::uint32_t>(index));
     for (std::size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
         std::swap(geometry.indices[i + 1], geometry.indices[i + 2]);
     }
