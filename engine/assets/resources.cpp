@@ -113,9 +113,10 @@ const Data* FindDocument(std::string_view name) {
 
     const auto mark = store.expanding.emplace(name).first;
     try {
-        Data document = Expand(*written);
+        // Kept as a copy, whose lists have no spare room left over from growing: documents stay for good.
+        const Data document = Expand(*written);
         store.expanding.erase(mark);
-        return &store.documents.emplace(name, std::move(document)).first->second;
+        return &store.documents.emplace(name, document).first->second;
     } catch (...) {
         store.expanding.erase(mark);
         throw;

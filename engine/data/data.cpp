@@ -19,6 +19,18 @@ std::string_view Noun(Data::Kind kind) {
 
 }  // namespace
 
+// Nothing but a failure asks where a value was written, so each value keeps a link to its holder's origin rather
+// than the whole way as a text: a document's values are many.
+struct Data::Origin {
+    std::string Path() const { return parent ? parent->Path() + '/' + step : ""; }
+    const std::string& File() const { return parent ? parent->File() : *file; }
+
+    std::shared_ptr<const Origin> parent;
+    std::string step;  ///< Its key in the record that held it, or its slot in the list; empty at the top.
+    bool isRecord = false;
+    std::shared_ptr<const std::string> file;  ///< At the top alone.
+};
+
 // By way of its shortest decimal form, so that 0.1f is written as 0.1.
 Data::Data(float number) : kind(Kind::Number) {
     const std::string digits = fmt::format("{}", number);
@@ -104,8 +116,8 @@ void Data::Override(const Data& overrides) {
         key = std::move(ownKey);
         return;
     }
-    file = overrides.file;
-    place = overrides.place;
+    origin = overrides.origin;
+    ownsOrigin = overrides.ownsOrigin;
     for (const Data& newer : overrides.items) {
         if (Data* older = FindField(newer.key)) {
             older->Override(newer);
@@ -116,20 +128,38 @@ void Data::Override(const Data& overrides) {
 }
 
 void Data::Locate(std::string_view file) {
-    Locate(std::make_shared<const std::string>(file), "");
+    auto top = std::make_shared<Origin>();
+    top->file = std::make_shared<const std::string>(file);
+    top->isRecord = IsRecord();
+    origin = std::move(top);
+    ownsOrigin = true;
+    for (std::uint32_t i = 0; i < items.size(); ++i) items[i].Locate(origin, i);
 }
 
-void Data::Locate(const std::shared_ptr<const std::string>& file, const std::string& place) {
-    this->file = file;
-    this->place = place;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        items[i].Locate(file, place + '/' + (IsRecord() ? items[i].key : std::to_string(i)));
+void Data::Locate(const std::shared_ptr<const Origin>& holder, std::uint32_t slot) {
+    this->slot = slot;
+    ownsOrigin = IsList() || IsRecord();
+    if (!ownsOrigin) {
+        origin = holder;
+        return;
     }
+    auto own = std::make_shared<Origin>();
+    own->parent = holder;
+    own->step = holder->isRecord ? key : std::to_string(slot);
+    own->isRecord = IsRecord();
+    origin = std::move(own);
+    for (std::uint32_t i = 0; i < items.size(); ++i) items[i].Locate(origin, i);
+}
+
+std::string Data::Place() const {
+    if (ownsOrigin) return origin->Path();
+    return origin->Path() + '/' + (origin->isRecord ? key : std::to_string(slot));
 }
 
 void Data::Fail(std::string_view problem) const {
-    if (!file) throw DataError(std::string(problem));
-    throw DataError(fmt::format("{}: at {}: {}", *file, place.empty() ? "/" : place, problem));
+    if (!origin) throw DataError(std::string(problem));
+    const std::string place = Place();
+    throw DataError(fmt::format("{}: at {}: {}", origin->File(), place.empty() ? "/" : place, problem));
 }
 
 void Data::Expect(Kind expected) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@ namespace engine {
 /// A JSON value that remembers where it was written. Asking it for what it is not throws a DataError that says where.
 class Data {
 public:
-    enum class Kind { Null, Flag, Number, Text, List, Record };
+    enum class Kind : std::uint8_t { Null, Flag, Number, Text, List, Record };
 
     Data() = default;
     Data(bool flag) : kind(Kind::Flag), number(flag) {}
@@ -59,17 +60,24 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
+    /// Where a record or a list was written, one step of the way a link, shared by all that it holds.
+    struct Origin;
+
     void Expect(Kind expected) const;
     Data* FindField(std::string_view name);
-    void Locate(const std::shared_ptr<const std::string>& file, const std::string& place);
+    void Locate(const std::shared_ptr<const Origin>& holder, std::uint32_t slot);
+    /// The way from the top of the file, as "/children/Lid/scale".
+    std::string Place() const;
 
     Kind kind = Kind::Null;
+    /// Whether `origin` is its own, as a located record's or list's is; a located value shares its holder's.
+    bool ownsOrigin = false;
+    std::uint32_t slot = 0;  ///< Where it stood in the list that held it when it was located.
     double number = 0;
     std::string text;
     std::vector<Data> items;
     std::string key;
-    std::shared_ptr<const std::string> file;
-    std::string place;  ///< The way from the top of the file, as "/children/Lid/scale".
+    std::shared_ptr<const Origin> origin;  ///< Null when it was not read from a file.
 };
 
 }  // namespace engine

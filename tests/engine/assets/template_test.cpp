@@ -127,6 +127,11 @@ TEST_F(TemplateTest, AMistakeIsReportedWithItsFileItsPlaceAndTheWrongName) {
         EXPECT_THAT([&] { Spawn(broken.json); },
                     ThrowsMessage<DataError>(AllOf(StartsWith("Spawned"), HasSubstr(broken.message))));
     }
+
+    // A mistake in what a file extends is that file's, at its own place there.
+    AddFile("Base.json", R"({"children": {"A": {"children": {"B": {"layer": "Sky"}}}}})");
+    EXPECT_THAT([&] { Spawn(R"({"extends": "Base", "children": {"A": {"position": [1, 2, 3]}}})"); },
+                ThrowsMessage<DataError>(StartsWith("Base.json: at /children/A/children/B/layer: no layer")));
 }
 
 TEST_F(TemplateTest, LoadingASceneReplacesAllButWhatIsKept) {
