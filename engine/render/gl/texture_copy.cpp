@@ -1,19 +1,38 @@
 #include "engine/render/gl/texture_copy.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/render_texture.h"
 
 namespace engine::gl {
 namespace {
 
+/// Makes a new render texture transparent black a band of rows at a time, so that no picture of zeros as large as
+/// the texture is ever held.
+template <class Channel>
+void ClearInBands(IVec2 size, GLenum type) {
+    constexpr int kBandRows = 32;
+    const std::vector<Channel> zeros(static_cast<std::size_t>(size.x) * std::min(size.y, kBandRows) * 4);
+    for (int y = 0; y < size.y; y += kBandRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(kBandRows, size.y - y), GL_RGBA, type, zeros.data());
+    }
+}
+
 /// Kernels can write only to storage that is fixed once and for all.
 void AllocateHalfFloats(IVec2 size) {
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA16F, size.x, size.y);
-    const std::vector<Vec4> zeros(static_cast<std::size_t>(size.x) * size.y);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_FLOAT, zeros.data());
+    ClearInBands<float>(size, GL_FLOAT);
 }
 
 void UploadBytes(const Texture& texture) {
-    Image image = texture.IsRenderTarget() ? Image(texture.Size()) : texture.ReadPixels();
+    if (texture.IsRenderTarget()) {
+        const IVec2 size = glm::max(texture.Size(), 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        return ClearInBands<std::uint8_t>(size, GL_UNSIGNED_BYTE);
+    }
+    Image image = texture.ReadPixels();
     if (image.IsEmpty()) image = Image({1, 1});
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());
