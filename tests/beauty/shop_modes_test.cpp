@@ -5,6 +5,7 @@
 #include "beauty/shopping/shopping_controlller.h"
 #include "beauty/shopping/shopping_ingredient.h"
 #include "core/game/catalogue/level_assets.h"
+#include "core/game/catalogue/mesh_assets.h"
 #include "core/game/manager/game_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/gui/label.h"
@@ -134,4 +135,27 @@ TEST_F(ShopModesTest, EveryDeskHasAllItsTicketsWithDistinctAnswers) {
         }
     }
     EXPECT_GT(desks, 0);
+}
+
+// Stocking draws every place from what is left and never refills it: a shop that asks for too much cannot open.
+TEST_F(ShopModesTest, EveryShopStocksItsListAndFillsItsOtherPlaces) {
+    StartGame();
+    int shops = 0;
+    for (const Ref<Level>& level : resources::LoadTemplates<Level>("Levels")) {
+        const auto shop = level->object().GetComponentInChildren<ShoppingControlller>();
+        if (!shop) continue;
+        ++shops;
+        SCOPED_TRACE(level->object().Name());
+        const Ref<Object> stocked = Instantiate(shop->object());  // Running short is a fault, which fails the test.
+        const auto products = stocked->GetComponentsInChildren<ShoppingIngredient>();
+        for (const auto& entry : shop->shoppingList) {
+            const auto copies =
+                std::ranges::count(products, entry.shoppingIngredientName, &ShoppingIngredient::ProductName);
+            EXPECT_GE(copies, std::ranges::count(shop->shoppingList, entry.shoppingIngredientName,
+                                                 &MeshAssets::ShoppingIngredientPopup::shoppingIngredientName))
+                << entry.shoppingIngredientName;
+        }
+        Destroy(stocked);
+    }
+    EXPECT_GT(shops, 0);
 }
