@@ -8,6 +8,7 @@
 #include "engine/render/gl/texture_copy.h"
 #include "engine/render/graphics_context.h"
 #include "engine/scene/phase.h"
+#include "engine/scene/time.h"
 
 namespace engine::gl {
 namespace {
@@ -15,6 +16,10 @@ namespace {
 constexpr Color kWithoutCamera = Color::Hex(0x3B2140);
 /// Flat things may be turned out of the screen's plane by this many pixels.
 constexpr float kOverlayDepth = 10000;
+/// Pictures kept on the device after they have not been drawn for a while: about what one busy screen of the game
+/// shows. What was drawn in the last two seconds always stays, so a screen never decodes its own pictures again.
+constexpr std::size_t kPictureBudget = std::size_t{32} << 20;
+constexpr int kIdleFrames = 2 * time::kFramesPerSecond;
 
 void SetScissor(const std::optional<Rect>& scissor, const Destination& destination) {
     if (!scissor) return glDisable(GL_SCISSOR_TEST);
@@ -102,6 +107,7 @@ std::vector<float> GlDevice::Read(const ComputeBuffer& buffer) {
 }
 
 void GlDevice::DrawFrame() {
+    TextureCopy::FitInto(kPictureBudget, kIdleFrames);
     if (!context.Window()) return DrawScreen(AllOf(ScreenInMemory()));
 
     const Rect area = context.PictureArea();

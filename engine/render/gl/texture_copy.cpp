@@ -9,6 +9,10 @@
 namespace engine::gl {
 namespace {
 
+/// Every copy there is, for FitInto, and the frames it has been called in.
+std::vector<TextureCopy*> live;
+std::uint64_t frame = 0;
+
 /// Makes a new render texture transparent black a band of rows at a time, so that no picture of zeros as large as
 /// the texture is ever held.
 template <class Channel>
@@ -57,11 +61,57 @@ bool HoldsHalfFloats(const Texture& texture) {
     return target && target->GetFormat() == RenderTexture::Format::HalfFloats;
 }
 
+TextureCopy::TextureCopy() : place(live.size()) {
+    live.push_back(this);
+}
+
+TextureCopy::~TextureCopy() {
+    live[place] = live.back();
+    live[place]->place = place;
+    live.pop_back();
+}
+
 TextureCopy& TextureCopy::Of(const Texture& texture, bool blendsMipmaps) {
-    return texture.Slot().Refreshed<TextureCopy>([&](const TextureCopy& copy) {
-        glBindTexture(GL_TEXTURE_2D, copy.id);
+    TextureCopy& copy = texture.Slot().Refreshed<TextureCopy>([&](TextureCopy& fresh) {
+        glBindTexture(GL_TEXTURE_2D, fresh.id);
         Upload(texture, blendsMipmaps);
+        const std::size_t pixels = static_cast<std::size_t>(texture.Width()) * texture.Height();
+        const bool isPicture = !texture.IsRenderTarget();
+        fresh.source = isPicture ? &texture : nullptr;
+        // With its mip levels, a third more.
+        fresh.bytes = isPicture ? pixels * 4 * (texture.GetSampling().hasMipmaps ? 4 : 3) / 3 : 0;
     });
+    copy.lastDrawn = frame;
+    return copy;
+}
+
+std::size_t TextureCopy::BytesOfPictures() {
+    std::size_t total = 0;
+    for (const TextureCopy* copy : live) total += copy->bytes;
+    return total;
+}
+
+void TextureCopy::FitInto(std::size_t budget, int idleFrames) {
+    ++frame;
+    std::size_t total = BytesOfPictures();
+    if (total <= budget) return;
+
+    std::vector<TextureCopy*> idle;
+    for (TextureCopy* copy : live) {
+        if (copy->source && copy->lastDrawn + idleFrames < frame) idle.push_back(copy);
+    }
+    std::ranges::sort(idle, {}, &TextureCopy::lastDrawn);
+    for (TextureCopy* copy : idle) {
+        if (total <= budget) break;
+        total -= copy->bytes;
+        copy->Release();
+    }
+}
+
+void TextureCopy::Release() {
+    DeviceSlot& slot = source->Slot();
+    slot.isStale = true;
+    slot.copy.reset();  // Deletes this.
 }
 
 GLuint TextureCopy::Framebuffer() {

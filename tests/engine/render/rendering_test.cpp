@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/texture_copy.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
@@ -131,6 +132,33 @@ TEST_F(RenderingTest, ChangesAfterTheFirstDrawingShow) {
     EXPECT_TRUE(IsNear(Middle(), kBlue));
     square->SetBlendShapeWeight("Shrink", 1);
     EXPECT_TRUE(IsNear(Middle(), kBlack));
+}
+
+TEST_F(RenderingTest, PicturesLetGoOfOnTheDeviceComeBackWhenDrawnAgainAndRenderTexturesStay) {
+    AddFile("Pictures/Green.png", Image({2, 2}, Pixel::From(kGreen)).ToPng());
+    const std::shared_ptr<Texture> loaded = Texture::Import("Pictures/Green");
+    const auto held = std::make_shared<Texture>(Image({1, 1}, Pixel::From(kRed)));
+    const auto drawn = std::make_shared<RenderTexture>(IVec2(2));
+    drawn->Clear(kBlue);
+    const Ref<Renderer> square = AddSquare({}, kWhite);
+    const auto showing = [&](const std::shared_ptr<Texture>& texture) {
+        square->OwnMaterial()->SetMainTexture(texture);
+        return Middle();
+    };
+    EXPECT_TRUE(IsNear(showing(loaded), kGreen));
+    EXPECT_TRUE(IsNear(showing(held), kRed));
+    const std::size_t before = gl::TextureCopy::BytesOfPictures();
+
+    gl::TextureCopy::FitInto(0, 1);
+    EXPECT_GT(gl::TextureCopy::BytesOfPictures(), 0u) << "what the last frame drew stays";
+    gl::TextureCopy::FitInto(before, 0);
+    EXPECT_EQ(gl::TextureCopy::BytesOfPictures(), before) << "within the budget, nothing goes";
+    gl::TextureCopy::FitInto(0, 0);
+    EXPECT_EQ(gl::TextureCopy::BytesOfPictures(), 0u);
+
+    EXPECT_TRUE(IsNear(showing(loaded), kGreen));
+    EXPECT_TRUE(IsNear(showing(held), kRed));
+    EXPECT_TRUE(IsNear(drawn->ReadPixels().At(1, 1), kBlue));
 }
 
 TEST_F(RenderingTest, BlitsAndReadBackKeepTheRowsOfLoadedPictures) {
