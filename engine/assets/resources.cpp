@@ -113,10 +113,9 @@ const Data* FindDocument(std::string_view name) {
 
     const auto mark = store.expanding.emplace(name).first;
     try {
-        // Kept as a copy, whose lists have no spare room left over from growing: documents stay for good.
-        const Data document = Expand(*written);
+        Data document = Expand(*written);
         store.expanding.erase(mark);
-        return &store.documents.emplace(name, document).first->second;
+        return &store.documents.emplace(name, std::move(document)).first->second;
     } catch (...) {
         store.expanding.erase(mark);
         throw;

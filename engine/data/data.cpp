@@ -40,7 +40,7 @@ Data::Data(float number) : kind(Kind::Number) {
 Data Data::List(std::vector<Data> items) {
     Data list;
     list.kind = Kind::List;
-    list.items = std::move(items);
+    if (!items.empty()) list.items = std::make_shared<std::vector<Data>>(std::move(items));
     return list;
 }
 
@@ -80,33 +80,36 @@ const std::string& Data::AsText() const {
 
 const std::vector<Data>& Data::AsList() const {
     Expect(Kind::List);
-    return items;
+    return Items();
 }
 
 const std::vector<Data>& Data::AsRecord() const {
     Expect(Kind::Record);
-    return items;
+    return Items();
 }
 
 const Data& Data::operator[](std::string_view name) const {
     static const Data kNothing;
-    const auto field = std::ranges::find(AsRecord(), name, &Data::key);
-    return field == items.end() ? kNothing : *field;
+    const std::vector<Data>& fields = AsRecord();
+    const auto field = std::ranges::find(fields, name, &Data::key);
+    return field == fields.end() ? kNothing : *field;
 }
 
 void Data::Append(Data item) {
     Expect(Kind::List);
-    items.push_back(std::move(item));
+    OwnItems().push_back(std::move(item));
 }
 
 Data& Data::Set(std::string_view name, Data value) {
     value.key = name;
     Data* field = FindField(name);
-    return field ? *field = std::move(value) : items.emplace_back(std::move(value));
+    return field ? *field = std::move(value) : OwnItems().emplace_back(std::move(value));
 }
 
 void Data::Remove(std::string_view name) {
-    if (const Data* field = FindField(name)) items.erase(items.begin() + (field - items.data()));
+    if (Expect(Kind::Record); std::ranges::find(Items(), name, &Data::key) == Items().end()) return;
+    std::vector<Data>& fields = OwnItems();
+    fields.erase(std::ranges::find(fields, name, &Data::key));
 }
 
 void Data::Override(const Data& overrides) {
@@ -118,11 +121,15 @@ void Data::Override(const Data& overrides) {
     }
     origin = overrides.origin;
     ownsOrigin = overrides.ownsOrigin;
-    for (const Data& newer : overrides.items) {
+    if (!items) {
+        items = overrides.items;  // Nothing to merge with: share them whole.
+        return;
+    }
+    for (const Data& newer : overrides.Items()) {
         if (Data* older = FindField(newer.key)) {
             older->Override(newer);
         } else {
-            items.push_back(newer);
+            OwnItems().push_back(newer);
         }
     }
 }
@@ -133,7 +140,7 @@ void Data::Locate(std::string_view file) {
     top->isRecord = IsRecord();
     origin = std::move(top);
     ownsOrigin = true;
-    for (std::uint32_t i = 0; i < items.size(); ++i) items[i].Locate(origin, i);
+    LocateItems();
 }
 
 void Data::Locate(const std::shared_ptr<const Origin>& holder, std::uint32_t slot) {
@@ -148,7 +155,14 @@ void Data::Locate(const std::shared_ptr<const Origin>& holder, std::uint32_t slo
     own->step = holder->isRecord ? key : std::to_string(slot);
     own->isRecord = IsRecord();
     origin = std::move(own);
-    for (std::uint32_t i = 0; i < items.size(); ++i) items[i].Locate(origin, i);
+    LocateItems();
+}
+
+void Data::LocateItems() {
+    if (!items) return;
+    std::vector<Data>& own = OwnItems();
+    own.shrink_to_fit();  // What is read from a file is rarely changed, and often kept for good.
+    for (std::uint32_t i = 0; i < own.size(); ++i) own[i].Locate(origin, i);
 }
 
 std::string Data::Place() const {
@@ -166,10 +180,25 @@ void Data::Expect(Kind expected) const {
     if (kind != expected) Fail(fmt::format("expected {}, found {}", Noun(expected), Noun(kind)));
 }
 
+const std::vector<Data>& Data::Items() const {
+    static const std::vector<Data> kNone;
+    return items ? *items : kNone;
+}
+
+std::vector<Data>& Data::OwnItems() {
+    if (!items) {
+        items = std::make_shared<std::vector<Data>>();
+    } else if (items.use_count() > 1) {
+        items = std::make_shared<std::vector<Data>>(*items);
+    }
+    return *items;
+}
+
 Data* Data::FindField(std::string_view name) {
     Expect(Kind::Record);
-    const auto field = std::ranges::find(items, name, &Data::key);
-    return field == items.end() ? nullptr : &*field;
+    if (std::ranges::find(Items(), name, &Data::key) == Items().end()) return nullptr;
+    std::vector<Data>& fields = OwnItems();
+    return &*std::ranges::find(fields, name, &Data::key);
 }
 
 }  // namespace engine

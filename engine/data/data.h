@@ -9,6 +9,8 @@
 namespace engine {
 
 /// A JSON value that remembers where it was written. Asking it for what it is not throws a DataError that says where.
+/// Copies share what a record or a list holds until one of them changes it, so a document worked into many others is
+/// kept once.
 class Data {
 public:
     enum class Kind : std::uint8_t { Null, Flag, Number, Text, List, Record };
@@ -64,8 +66,12 @@ private:
     struct Origin;
 
     void Expect(Kind expected) const;
+    const std::vector<Data>& Items() const;
+    /// Its own items, copied first if another value shares them.
+    std::vector<Data>& OwnItems();
     Data* FindField(std::string_view name);
     void Locate(const std::shared_ptr<const Origin>& holder, std::uint32_t slot);
+    void LocateItems();
     /// The way from the top of the file, as "/children/Lid/scale".
     std::string Place() const;
 
@@ -75,7 +81,7 @@ private:
     std::uint32_t slot = 0;  ///< Where it stood in the list that held it when it was located.
     double number = 0;
     std::string text;
-    std::vector<Data> items;
+    std::shared_ptr<std::vector<Data>> items;  ///< Null when it holds nothing.
     std::string key;
     std::shared_ptr<const Origin> origin;  ///< Null when it was not read from a file.
 };
