@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/assets/scenes.h"
 #include "engine/assets/type_registry.h"
 #include "engine/scene/scene.h"
@@ -163,6 +165,31 @@ TEST(RecordTest, SavedRecordsKeepTheirFieldOrderAndSurviveBadText) {
 
     const std::string unreadable[] = {"", "[1]", R"({"name": 1})", R"({"name": "ja)", std::string(100'000, '[')};
     for (const std::string& text : unreadable) EXPECT_FALSE(FromJson<Topping>(text)) << text.substr(0, 20);
+}
+
+TEST(RecordTest, ACopyChangedAtAnyDepthLeavesTheOriginalAsItWas) {
+    const Data original = Data::Parse(R"({"a": {"b": {"c": [1, 2]}, "d": 3}, "e": [{"f": 4}]})", "original");
+    const std::string written = original.ToJson();
+    const std::function<void(Data&)> changes[] = {
+        [](Data& copy) { copy.Set("a", 5); },
+        [](Data& copy) { copy.Remove("e"); },
+        [](Data& copy) { copy.Override(Data::Parse(R"({"a": {"b": {"c": null}, "g": 6}})", "overrides")); },
+        [](Data& copy) {
+            Data a = copy["a"];
+            Data b = a["b"];
+            Data c = b["c"];
+            c.Append(7);
+            b.Set("c", c);
+            a.Set("b", b);
+            copy.Set("a", a);
+        },
+    };
+    for (const auto& change : changes) {
+        Data copy = original;
+        change(copy);
+        EXPECT_NE(copy.ToJson(), written);
+        EXPECT_EQ(original.ToJson(), written);
+    }
 }
 
 }  // namespace
