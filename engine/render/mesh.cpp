@@ -45,6 +45,12 @@ std::shared_ptr<Mesh> Mesh::Import(const std::string& name) {
 void Mesh::SetGeometry(Geometry geometry) {
     if (!IsSound(geometry)) throw std::invalid_argument("the lists of a mesh do not fit together");
     this->geometry = std::move(geometry);
+    source = nullptr;
+    isLoaded = true;
+    wasUnused = isWanted = false;
+    vertexCount = static_cast<int>(this->geometry.positions.size());
+    indexCount = this->geometry.indices.size();
+    subMeshStarts = this->geometry.subMeshStarts;
     bounds = {};
     for (const Vec3& position : this->geometry.positions) bounds.Include(position);
     reaches.clear();
@@ -56,16 +62,40 @@ void Mesh::SetGeometry(Geometry geometry) {
     slot.isStale = true;
 }
 
+void Mesh::Unload(Source source) {
+    this->source = std::move(source);
+    isLoaded = wasUnused = isWanted = false;
+    geometry = {};
+}
+
+void Mesh::UnloadUnused() const {
+    if (!source || !isLoaded || isWanted) return;
+    geometry = {};
+    isLoaded = false;
+    wasUnused = true;
+}
+
+void Mesh::Reload() const {
+    geometry = source();
+    isLoaded = true;
+    isWanted = wasUnused;
+}
+
 std::span<const std::uint32_t> Mesh::SubMesh(int index) const {
-    const std::vector<int>& starts = geometry.subMeshStarts;
-    const std::size_t first = index == 0 ? 0 : starts.at(index - 1);
-    const std::size_t end = index + 1 == SubMeshCount() ? geometry.indices.size() : starts.at(index);
-    return std::span(geometry.indices).subspan(first, end - first);
+    const auto [first, count] = SubMeshRange(index);
+    return std::span(GetGeometry().indices).subspan(first, count);
+}
+
+std::pair<std::size_t, std::size_t> Mesh::SubMeshRange(int index) const {
+    const std::size_t first = index == 0 ? 0 : subMeshStarts.at(index - 1);
+    const std::size_t end = index + 1 == SubMeshCount() ? indexCount : subMeshStarts.at(index);
+    return {first, end - first};
 }
 
 int Mesh::FindBlendShape(std::string_view name) const {
-    const auto found = std::ranges::find(geometry.blendShapes, name, &BlendShape::name);
-    return found == geometry.blendShapes.end() ? -1 : static_cast<int>(found - geometry.blendShapes.begin());
+    const std::vector<BlendShape>& shapes = GetGeometry().blendShapes;
+    const auto found = std::ranges::find(shapes, name, &BlendShape::name);
+    return found == shapes.end() ? -1 : static_cast<int>(found - shapes.begin());
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,23 +54,38 @@ struct Geometry {
     std::vector<BlendShape> blendShapes;
 };
 
-/// Geometry that can be drawn. It stays readable.
+/// Geometry that can be drawn. It stays readable: a mesh read from a file may let go of its geometry while nothing
+/// needs it, and reads it again when something does.
 class Mesh : public Asset, public Counted<Mesh> {
 public:
+    /// Gives the geometry again, the same as it was.
+    using Source = std::function<Geometry()>;
+
     explicit Mesh(Geometry geometry) { SetGeometry(std::move(geometry)); }
     /// "model#Node".
     static std::shared_ptr<Mesh> Import(const std::string& name);
 
-    const Geometry& GetGeometry() const { return geometry; }
-    /// Throws if the lists do not fit together.
+    const Geometry& GetGeometry() const {
+        if (!isLoaded) Reload();
+        return geometry;
+    }
+    /// Throws if the lists do not fit together. Forgets the source.
     void SetGeometry(Geometry geometry);
     /// Goes up with each SetGeometry.
     int Version() const { return version; }
 
+    /// Lets go of the geometry, which `source` gives back when it is next needed.
+    void Unload(Source source);
+    /// Lets go of the geometry once more, when it has a source, as the device does once it has a copy of its own.
+    /// Kept from then on if anything reads it again. Either way it stays readable.
+    void UnloadUnused() const;
+
     const Bounds& LocalBounds() const { return bounds; }
-    int VertexCount() const { return static_cast<int>(geometry.positions.size()); }
-    int SubMeshCount() const { return static_cast<int>(geometry.subMeshStarts.size()) + 1; }
+    int VertexCount() const { return vertexCount; }
+    int SubMeshCount() const { return static_cast<int>(subMeshStarts.size()) + 1; }
     std::span<const std::uint32_t> SubMesh(int index) const;
+    /// Where SubMesh(index) starts in the indices, and how many it has; known without the geometry.
+    std::pair<std::size_t, std::size_t> SubMeshRange(int index) const;
     /// -1 when there is none of that name.
     int FindBlendShape(std::string_view name) const;
     /// The farthest that it moves any vertex at weight 1.
@@ -78,11 +94,20 @@ public:
     DeviceSlot& Slot() const { return slot; }
 
 private:
-    Geometry geometry;
+    void Reload() const;
+
+    mutable Geometry geometry;
     Bounds bounds;
     std::vector<float> reaches;
+    int vertexCount = 0;
+    std::size_t indexCount = 0;
+    std::vector<int> subMeshStarts;
     int version = 0;
     mutable DeviceSlot slot;
+    Source source;  ///< Empty unless the geometry can be read again.
+    mutable bool isLoaded = true;
+    mutable bool wasUnused = false;  ///< Let go of by UnloadUnused.
+    mutable bool isWanted = false;   ///< Read again after that: something reads it after it is drawn.
 };
 
 }  // namespace engine

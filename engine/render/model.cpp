@@ -4,6 +4,8 @@
 
 #include <glm/ext/quaternion_double.hpp>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "engine/assets/resources.h"
 #include "engine/render/gltf_geometry.h"
@@ -39,18 +41,66 @@ tinygltf::Model Parse(const std::string& bytes) {
     return file;
 }
 
-/// All that the engine keeps of a file.
+/// Null when there is no such file; throws a DataError when it is unsound.
+std::optional<tinygltf::Model> ReadModel(const std::string& name) {
+    const std::optional<std::string> bytes = resources::ReadFile(name, kGlb);
+    if (!bytes) return std::nullopt;
+    try {
+        return Parse(*bytes);
+    } catch (const std::exception& error) {
+        throw DataError(name + ".glb: " + error.what());
+    }
+}
+
+/// Reads the geometry of a file's meshes again, once they have let go of it. The first of them to be needed brings
+/// those that have not been needed yet along with it, which saves reading the file for each: a model's meshes are
+/// mostly drawn together.
+class GeometrySource {
+public:
+    explicit GeometrySource(std::string name) : name(std::move(name)) {}
+
+    void Add(const std::string& node, int index) {
+        nodes.emplace(node, index);
+        unread.insert(node);
+    }
+
+    Geometry Read(const std::string& node) {
+        if (auto ahead = readAhead.extract(node)) return std::move(ahead.mapped());
+        const std::optional<tinygltf::Model> file = ReadModel(name);
+        if (!file) throw DataError("there is no longer a model named '" + name + "'");
+        try {
+            unread.erase(node);
+            for (const std::string& other : std::exchange(unread, {})) readAhead.emplace(other, ReadNode(*file, other));
+            return ReadNode(*file, node);
+        } catch (const std::exception& error) {
+            throw DataError(name + ".glb: " + error.what());
+        }
+    }
+
+private:
+    Geometry ReadNode(const tinygltf::Model& file, const std::string& node) const {
+        return ReadGltfGeometry(file, file.nodes.at(nodes.at(node)));
+    }
+
+    std::string name;
+    std::map<std::string, int> nodes;  ///< Those with a mesh, by name.
+    std::set<std::string> unread;
+    std::map<std::string, Geometry> readAhead;
+};
+
+/// All that the engine keeps of a file. Its meshes read their geometry when they are first needed.
 class Model : public Asset {
 public:
-    Model(std::string name, const tinygltf::Model& file) : name(std::move(name)) {
+    Model(std::string name, const tinygltf::Model& file)
+        : name(std::move(name)), source(std::make_shared<GeometrySource>(this->name)) {
         AddChildren(document, file, file.scenes.at(std::max(file.defaultScene, 0)).nodes);
     }
 
     static std::shared_ptr<Model> Import(const std::string& name) {
-        const std::optional<std::string> bytes = resources::ReadFile(name, kGlb);
-        if (!bytes) return nullptr;
+        const std::optional<tinygltf::Model> file = ReadModel(name);
+        if (!file) return nullptr;
         try {
-            return std::make_shared<Model>(name, Parse(*bytes));
+            return std::make_shared<Model>(name, *file);
         } catch (const std::exception& error) {
             throw DataError(name + ".glb: " + error.what());
         }
@@ -63,11 +113,13 @@ private:
     void AddChildren(Data& parent, const tinygltf::Model& file, const std::vector<int>& nodes) {
         if (nodes.empty()) return;
         Data children = Data::Record();
-        for (const int index : nodes) children.Set(file.nodes.at(index).name, DescribeNode(file, file.nodes[index]));
+        for (const int index : nodes) {
+            children.Set(file.nodes.at(index).name, DescribeNode(file, file.nodes[index], index));
+        }
         parent.Set("children", std::move(children));
     }
 
-    Data DescribeNode(const tinygltf::Model& file, const tinygltf::Node& node) {
+    Data DescribeNode(const tinygltf::Model& file, const tinygltf::Node& node, int index) {
         if (!meshes.try_emplace(node.name).second) throw std::runtime_error("two nodes are named '" + node.name + "'");
         if (!node.matrix.empty()) throw std::runtime_error("'" + node.name + "' is placed by a matrix");
         Data object = Data::Record();
@@ -76,20 +128,24 @@ private:
         if (const auto& r = node.rotation; !r.empty()) {
             object.Set("rotation", ToData(ToEuler(Quat(glm::dquat(r.at(3), -r.at(0), -r.at(1), r.at(2))))));
         }
-        if (node.mesh >= 0) AddRenderer(object.Set("components", Data::Record()), file, node);
+        if (node.mesh >= 0) AddRenderer(object.Set("components", Data::Record()), file, node, index);
         AddChildren(object, file, node.children);
         return object;
     }
 
-    void AddRenderer(Data& components, const tinygltf::Model& file, const tinygltf::Node& node) {
+    void AddRenderer(Data& components, const tinygltf::Model& file, const tinygltf::Node& node, int index) {
+        // Read whole once, so that a flaw in the file shows now, and what is known of a mesh without its geometry
+        // is known.
         const auto mesh = meshes[node.name] = std::make_shared<Mesh>(ReadGltfGeometry(file, node));
         const bool deforms = node.skin >= 0 || !mesh->GetGeometry().blendShapes.empty();
+        source->Add(node.name, index);
+        mesh->Unload([source = source, node = node.name] { return source->Read(node); });
         Data& renderer = components.Set(deforms ? "SkinnedMeshRenderer" : "MeshRenderer", Data::Record());
         renderer.Set("mesh", name + "#" + node.name);
         if (node.name.ends_with("Collider")) renderer.Set("enabled", false);
 
-        const int index = file.meshes[node.mesh].primitives[0].material;
-        Data& material = renderer.Set("material", index < 0 ? Data::Record() : ToData(file.materials.at(index).extras));
+        const int look = file.meshes[node.mesh].primitives[0].material;
+        Data& material = renderer.Set("material", look < 0 ? Data::Record() : ToData(file.materials.at(look).extras));
         if (material["shader"].IsNull()) material.Set("shader", "Toy");
 
         if (node.skin < 0) return;
@@ -98,6 +154,7 @@ private:
     }
 
     std::string name;
+    std::shared_ptr<GeometrySource> source;
 };
 
 }  // namespace

@@ -72,8 +72,8 @@ void Pipeline::DrawSlot(const Renderer& renderer, int slot) {
     Use(material, nullptr, objectToWorld, CullFor(material.state.cull, objectToWorld));
     BindVertices(renderer);
     const Mesh& mesh = *renderer.GetMesh();
-    const std::span<const std::uint32_t> indices = mesh.SubMesh(std::min(slot, mesh.SubMeshCount() - 1));
-    Draw(indices.data() - mesh.GetGeometry().indices.data(), indices.size());
+    const auto [first, count] = mesh.SubMeshRange(std::min(slot, mesh.SubMeshCount() - 1));
+    Draw(static_cast<std::ptrdiff_t>(first), count);
 }
 
 void Pipeline::DrawBatch(const DrawList::Batch& batch) {

@@ -73,6 +73,35 @@ TEST_F(RendererTest, MistakesInTheDataAreNamed) {
     EXPECT_THROW(Mesh({.positions = {{}, {}}, .indices = {0, 1, 2}}), std::invalid_argument);
 }
 
+TEST(MeshTest, AMeshThatLetsGoOfItsGeometryReadsItAgainOnlyWhenNeededAndKeepsItIfReadAfterDrawing) {
+    const Geometry triangle{
+        .positions = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}}, .indices = {0, 1, 2, 2, 1, 0}, .subMeshStarts = {3}};
+    int reads = 0;
+    Mesh mesh(triangle);
+    mesh.Unload([&] {
+        ++reads;
+        return triangle;
+    });
+    EXPECT_EQ(mesh.VertexCount(), 3);
+    EXPECT_EQ(mesh.LocalBounds().max, Vec3(1, 2, 0));
+    EXPECT_EQ(mesh.SubMeshRange(1), (std::pair<std::size_t, std::size_t>(3, 3)));
+    EXPECT_EQ(reads, 0);
+
+    EXPECT_EQ(mesh.SubMesh(1)[0], 2U);
+    EXPECT_EQ(mesh.GetGeometry().positions, triangle.positions);
+    mesh.UnloadUnused();  // As a device does once it has its copy.
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(mesh.GetGeometry().indices, triangle.indices);
+    mesh.UnloadUnused();  // Something reads it after drawing, so it stays.
+    mesh.GetGeometry();
+    EXPECT_EQ(reads, 2);
+
+    mesh.SetGeometry({});
+    mesh.UnloadUnused();
+    EXPECT_EQ(mesh.VertexCount(), 0);
+    EXPECT_EQ(reads, 2);
+}
+
 TEST_F(RendererTest, BlendShapesApplyBeforeBonesInTheRenderersOwnSpace) {
     const Ref<Object> rig = Spawn(R"({"position": [10, 0, 0], "components": {"SkinnedMeshRenderer": {
         "bones": ["Root", "Arm"]}}, "children": {"Root": {}, "Arm": {"position": [1, 0, 0]}}})");
