@@ -55,6 +55,7 @@ const VertexBuffers& BuffersOf(const Mesh& mesh) {
     return mesh.Slot().Refreshed<VertexBuffers>([&mesh](VertexBuffers& buffers) {
         buffers.SetForm(mesh.GetGeometry(), GL_STATIC_DRAW);
         buffers.SetSurface(mesh.GetGeometry());
+        mesh.UnloadUnused();  // The device has its own copy now.
     });
 }
 
