@@ -58,6 +58,7 @@ void Pipeline::BeginPass(const View& view, bool hasDepth) {
     this->view = view;
     this->hasDepth = hasDepth;
     program = nullptr;
+    Program::ReleaseCompiler();  // Programs are mostly made in bursts, at the first pass that draws with them.
 }
 
 void Pipeline::Clear(const Color& color, bool depthToo) {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/program.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/faults.h"
 #include "engine/render/linear_color.h"
@@ -36,9 +37,20 @@ void AttachStage(GLuint program, const Shader& shader, GLenum stage) {
     glGetShaderiv(compiled, GL_COMPILE_STATUS, &isSound);
     glGetShaderInfoLog(compiled, kMaxText, nullptr, log);
     if (isSound) glAttachShader(program, compiled);
-    glDeleteShader(compiled);
+    glDeleteShader(compiled);  // It lives on while attached.
     if (!isSound) throw Rejected(shader, log);
 }
+
+/// Once linked, the program needs neither the text nor the compiled stages, which would otherwise stay as long as it.
+void DetachStages(GLuint program) {
+    GLuint stages[3];
+    GLsizei count = 0;
+    glGetAttachedShaders(program, std::size(stages), &count, stages);
+    for (GLsizei i = 0; i < count; ++i) glDetachShader(program, stages[i]);
+}
+
+/// Whether the compiler has been used since it last let go of what it keeps between compilations.
+bool hasCompiled = false;
 
 /// Turns normals as `matrix` turns surfaces, up to length. Unlike the inverse transpose, it always exists.
 Mat3 NormalMatrix(const Mat3& matrix) {
@@ -59,9 +71,16 @@ Program& Program::OfKernel(const Shader& shader) {
         [&shader](Program& program) { program.Build(shader, {GL_COMPUTE_SHADER}); });
 }
 
+void Program::ReleaseCompiler() {
+    // The built-in functions, several megabytes, are read again at the next compilation, in a millisecond or two.
+    if (std::exchange(hasCompiled, false)) glReleaseShaderCompiler();
+}
+
 void Program::Build(const Shader& shader, std::initializer_list<GLenum> stages) {
+    hasCompiled = true;
     for (const GLenum stage : stages) AttachStage(id, shader, stage);
     glLinkProgram(id);
+    DetachStages(id);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {

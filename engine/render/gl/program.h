@@ -27,6 +27,8 @@ public:
     /// Compiled at first use. Throws a DataError with the compiler's words.
     static Program& Of(const Shader& shader);
     static Program& OfKernel(const Shader& shader);
+    /// Lets the compiler drop what it keeps for further programs, if it has compiled any since it last did.
+    static void ReleaseCompiler();
 
     GLuint Id() const { return id; }
     /// The property behind each texture unit.
