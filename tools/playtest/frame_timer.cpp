@@ -39,7 +39,7 @@ FrameTimer::FrameTimer(engine::World& world, engine::GraphicsContext& graphics) 
     engine::OnPhase(engine::Phase::Draw).Subscribe([this] { drawTime = Clock::now() - drawStart; });
 }
 
-void FrameTimer::Step(bool draw) {
+void FrameTimer::Step(bool draw, const std::function<engine::Data()>& where) {
     const Clock::time_point start = Clock::now();
     drawTime = {};
     const game::Level* levelBefore = game::GameManager::CurrentLevel().Get();
@@ -54,7 +54,10 @@ void FrameTimer::Step(bool draw) {
     graphics.Present();
     frameMs.push_back(Milliseconds(Clock::now() - start).count());
     const engine::DrawStatistics drawn = engine::Service<engine::RenderDevice>().Statistics();
-    mostDrawCalls = std::max(mostDrawCalls, drawn.drawCalls);
+    if (drawn.drawCalls > mostDrawCalls) {
+        mostDrawCalls = drawn.drawCalls;
+        mostDrawsAt = where();
+    }
     mostTriangles = std::max(mostTriangles, drawn.triangles);
 }
 
@@ -67,6 +70,7 @@ void FrameTimer::AddTo(engine::Data& summary) const {
     summary.Set("frameMsP50", Percentile(frameMs, 50));
     summary.Set("frameMsP99", Percentile(frameMs, 99));
     summary.Set("mostDraws", mostDrawCalls);
+    summary.Set("mostDrawsAt", mostDrawsAt);
     summary.Set("mostTriangles", mostTriangles);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "engine/data/data.h"
@@ -15,7 +16,8 @@ public:
     /// Attaches `graphics` to the world, with a clock on either side of its drawing.
     FrameTimer(engine::World& world, engine::GraphicsContext& graphics);
 
-    void Step(bool draw);
+    /// `where` names the place of a drawn frame; it is asked only of the frame with the most draws so far.
+    void Step(bool draw, const std::function<engine::Data()>& where);
     void AddTo(engine::Data& summary) const;
 
 private:
@@ -30,6 +32,7 @@ private:
     std::vector<float> frameMs;
     float slowestLoadMs = 0;  ///< Of the frames in which one level replaced another.
     int mostDrawCalls = 0;
+    engine::Data mostDrawsAt;
     int mostTriangles = 0;
 };
 

@@ -79,7 +79,7 @@ bool Run(const Options& options) {
 
     Observer observer(options.shotFolder, options.takesCensus);
     Hand hand([&] {
-        timer.Step(options.draws);
+        timer.Step(options.draws, [&] { return observer.Where(); });
         if (listener) listener->Listen(observer);
         observer.Watch();
     });

@@ -103,6 +103,16 @@ double Observer::SecondsInLevel() const {
     return attempt ? RealNow() - attempt->startTime : 0;
 }
 
+Data Observer::Where() const {
+    Data where = Data::Record();
+    where.Set("index", game::PlayerData::SelectedLevelIdx());
+    const engine::Ref<Level> level = GameManager::CurrentLevel();
+    if (level && level->isUnlockIngredientLevel) where.Set("special", true);
+    where.Set("step", Milestone());
+    where.Set("gameSeconds", Seconds(RealNow()));
+    return where;
+}
+
 void Observer::AddTo(Data& summary) const {
     summary.Set("screens", ListOf(screens));
     summary.Set("ingredients", ListOf(game::PlayerData::GetUnlockedIngredients()));

@@ -35,6 +35,8 @@ public:
     int Attempts() const { return attempts; }
     /// Since the present level was first seen; 0 before the first.
     double SecondsInLevel() const;
+    /// Where the game is now, in words that find it again: the level's index, its step and the game's time.
+    engine::Data Where() const;
     void AddTo(engine::Data& summary) const;
 
 private:
