@@ -1,5 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "engine/base/service.h"
 
 namespace engine {
@@ -12,6 +16,23 @@ struct DrawEvents {
 
 constexpr std::uint32_t kQuadCorners = 4;
 constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+constexpr float kSameEdge = 0.01f;  ///< Pixels.
+
+/// One rectangle that is both of them, when they lie side by side or overlap along a whole side.
+std::optional<Rect> Joined(const Rect& a, const Rect& b) {
+    const auto same = [](float p, float q) { return std::abs(p - q) <= kSameEdge; };
+    const auto touch = [](float minA, float maxA, float minB, float maxB) {
+        return minA <= maxB + kSameEdge && minB <= maxA + kSameEdge;
+    };
+    const Vec2 min = glm::min(a.Min(), b.Min()), max = glm::max(a.Max(), b.Max());
+    if (same(a.x, b.x) && same(a.Max().x, b.Max().x) && touch(a.y, a.Max().y, b.y, b.Max().y)) {
+        return Rect::FromCorners({std::max(a.x, b.x), min.y}, {std::min(a.Max().x, b.Max().x), max.y});
+    }
+    if (same(a.y, b.y) && same(a.Max().y, b.Max().y) && touch(a.x, a.Max().x, b.x, b.Max().x)) {
+        return Rect::FromCorners({min.x, std::max(a.y, b.y)}, {max.x, std::min(a.Max().y, b.Max().y)});
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -46,6 +67,20 @@ void SceneTriangles::Draw(const DrawStyle& style, const Vec3& center, int order,
     if (vertices.empty()) return;
     BeginBatch(style, center, order);
     Append(vertices, indices);
+}
+
+void Overlay::HideScene(Rect rect) {
+    // Joined until none of those left shares a whole side with it.
+    for (auto other = hiddenScene.begin(); other != hiddenScene.end();) {
+        if (const std::optional<Rect> joined = Joined(rect, *other)) {
+            rect = *joined;
+            hiddenScene.erase(other);
+            other = hiddenScene.begin();
+        } else {
+            ++other;
+        }
+    }
+    hiddenScene.push_back(rect);
 }
 
 Event<Overlay&>& OnDrawOverlay() {

@@ -70,8 +70,15 @@ public:
     void CoverScreen();
     bool CoversScreen() const { return coversScreen; }
 
+    /// Promises that the overlay paints every pixel of `rect` opaque, so that the scene need not draw what lies
+    /// wholly within it. Rectangles that share a side become one.
+    void HideScene(Rect rect);
+    /// Screen pixels, as the overlay's own.
+    const std::vector<Rect>& HiddenScene() const { return hiddenScene; }
+
 private:
     bool coversScreen = false;
+    std::vector<Rect> hiddenScene;
 };
 
 /// What a camera draws in world space among its transparent things.

@@ -1,6 +1,8 @@
 #include "engine/render/draw_queue.h"
 
+#include <algorithm>
 #include <glm/matrix.hpp>
+#include <limits>
 #include <tuple>
 
 #include "engine/render/camera.h"
@@ -9,9 +11,17 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace {
 
-DrawQueue::DrawQueue(const Camera& camera)
-    : worldToClip(camera.ProjectionMatrix() * camera.ViewMatrix()), forward(camera.transform().Forward()) {
+constexpr float kHiddenMargin = 4;  ///< Pixels.
+
+}  // namespace
+
+DrawQueue::DrawQueue(const Camera& camera, std::span<const Rect> hidden)
+    : worldToClip(camera.ProjectionMatrix() * camera.ViewMatrix()),
+      forward(camera.transform().Forward()),
+      hidden(hidden),
+      screenSize(camera.PixelSize()) {
     for (const Ref<Renderer>& renderer : Renderer::Running()) {
         if (renderer->GetMesh() && camera.layers.Contains(renderer->object().Layer())) AddRenderer(*renderer);
     }
@@ -25,7 +35,7 @@ void DrawQueue::AddRenderer(const Renderer& renderer) {
     if (renderer.shadowMode == ShadowMode::ShadowsOnly) return;
     const Bounds bounds = renderer.WorldBounds();
     const Vec3 halfSize = bounds.Size() * 0.5f;
-    if (halfSize == Vec3() || !IsInView(bounds.Center(), halfSize)) return;
+    if (halfSize == Vec3() || !IsInView(bounds.Center(), halfSize) || IsHidden(bounds)) return;
 
     // Ranked by their far ends, a table and a wall come after what stands in front of them, and are not shaded there.
     const float middle = Dot(bounds.Center(), forward);
@@ -54,6 +64,26 @@ bool DrawQueue::IsInView(const Vec3& center, const Vec3& halfSize) const {
         }
     }
     return true;
+}
+
+bool DrawQueue::IsHidden(const Bounds& bounds) const {
+    if (hidden.empty()) return false;
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec4 clip = worldToClip * Vec4(point, 1);
+        if (!(clip.w > 0)) return false;  // Behind the eye, its picture has no bounds.
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screenSize;
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    // With room for the pixels that its edges touch, and for smoothing them.
+    min -= kHiddenMargin;
+    max += kHiddenMargin;
+    return std::ranges::any_of(hidden, [&](const Rect& rect) {
+        return rect.x <= min.x && rect.y <= min.y && rect.Max().x >= max.x && rect.Max().y >= max.y;
+    });
 }
 
 }  // namespace engine

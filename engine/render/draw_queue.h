@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -21,7 +22,9 @@ public:
         float rank = 0;  ///< Within the order, lower goes first.
     };
 
-    explicit DrawQueue(const Camera& camera);
+    /// Leaves out the renderers whose pictures would lie wholly inside one of `hidden`, rectangles of the screen in
+    /// pixels from its bottom left corner that something else paints over.
+    explicit DrawQueue(const Camera& camera, std::span<const Rect> hidden = {});
 
     const std::vector<Item>& Items() const { return items; }
     const SceneTriangles& Triangles() const { return triangles; }
@@ -31,9 +34,12 @@ private:
     void AddRenderer(const Renderer& renderer);
     void AddBatch(int index);
     bool IsInView(const Vec3& center, const Vec3& halfSize) const;
+    bool IsHidden(const Bounds& bounds) const;
 
     Mat4 worldToClip;
     Vec3 forward;
+    std::span<const Rect> hidden;
+    Vec2 screenSize;
     SceneTriangles triangles;
     std::vector<Item> items;
 };

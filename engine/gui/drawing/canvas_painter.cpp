@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float kInvisible = 0.5f / 255;
+constexpr float kAligned = 0.01f;  ///< Pixels that a rectangle's side may lean.
 
 /// Each does no more for a pixel than its job needs.
 struct GuiMaterials {
@@ -49,6 +50,7 @@ void CanvasPainter::Paint(const std::vector<Ref<Canvas>>& canvases, Overlay& ove
     }
     for (const Item& item : items) item.graphic->Guarded([&] { PaintItem(item); });
     batcher.DrawInto(overlay);
+    for (const Rect& rect : opaqueRects) overlay.HideScene(rect);
 }
 
 void CanvasPainter::Collect(const Object& object, Inherited inherited) {
@@ -100,7 +102,12 @@ void CanvasPainter::PaintRun(const Item& item, const GraphicMesh::Paint& paint, 
     const float greyness = item.inherited.greyness;
     const float sharpness = paint.IsLettering() ? PixelsPerUnit(item.toScreen) / paint.slope : 0;
     const Vec4 extra{greyness, paint.edge, sharpness, 0};
-    Batcher::Batch& batch = batcher.BatchFor({paint.texture, MaterialFor(*item.graphic, paint, greyness)}, box);
+    const std::shared_ptr<Material> material = MaterialFor(*item.graphic, paint, greyness);
+    Batcher::Batch& batch = batcher.BatchFor({paint.texture, material}, box);
+    // A plain colour covers what is behind it wherever it is solid; a texture only where the graphic says so.
+    const bool mayHide = paint.texture ? item.graphic->IsOpaque() && !item.graphic->SharedMaterial()
+                                       : material == Service<GuiMaterials>().plain;
+    if (mayHide && !clip && item.inherited.alpha >= 1) FindOpaqueRects(indices);
 
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         polygon = {onScreen[indices[i]], onScreen[indices[i + 1]], onScreen[indices[i + 2]]};
@@ -112,6 +119,28 @@ void CanvasPainter::PaintRun(const Item& item, const GraphicMesh::Paint& paint, 
         for (std::uint32_t corner = 2; corner < polygon.size(); ++corner) {
             batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
         }
+    }
+}
+
+void CanvasPainter::FindOpaqueRects(std::span<const int> indices) {
+    // A rectangle is two triangles that share a diagonal, as GraphicMesh::AddQuad makes them.
+    for (std::size_t i = 0; i + 6 <= indices.size(); i += 3) {
+        if (indices[i + 3] != indices[i] || indices[i + 4] != indices[i + 2]) continue;
+        const std::array corners{&onScreen[indices[i]], &onScreen[indices[i + 1]], &onScreen[indices[i + 2]],
+                                 &onScreen[indices[i + 5]]};
+        if (!std::ranges::all_of(corners, [](const GraphicVertex* corner) { return corner->color.a >= 1; })) continue;
+        const auto same = [](float a, float b) { return std::abs(a - b) < kAligned; };
+        const auto sidesAlong = [&](int axis) {
+            return same(corners[0]->position[axis], corners[1]->position[axis]) &&
+                   same(corners[1]->position[1 - axis], corners[2]->position[1 - axis]) &&
+                   same(corners[2]->position[axis], corners[3]->position[axis]) &&
+                   same(corners[3]->position[1 - axis], corners[0]->position[1 - axis]);
+        };
+        if (!sidesAlong(0) && !sidesAlong(1)) continue;
+        const Vec2 min = glm::min(corners[0]->position, corners[2]->position);
+        const Vec2 max = glm::max(corners[0]->position, corners[2]->position);
+        if (min.x < max.x && min.y < max.y) opaqueRects.push_back(Rect::FromCorners(min, max));
+        i += 3;
     }
 }
 

@@ -24,12 +24,15 @@ private:
     static bool CoversScreen(const Item& item);
     void PaintItem(const Item& item);
     void PaintRun(const Item& item, const GraphicMesh::Paint& paint, std::span<const int> indices);
+    /// Notes the rectangles among those triangles that nothing shows through.
+    void FindOpaqueRects(std::span<const int> indices);
 
     std::vector<Item> items;
     GraphicMesh mesh;
     std::vector<GraphicVertex> onScreen;
     std::vector<GraphicVertex> polygon;
     Batcher batcher;
+    std::vector<Rect> opaqueRects;
 };
 
 }  // namespace engine

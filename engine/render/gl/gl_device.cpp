@@ -137,7 +137,7 @@ void GlDevice::DrawScreen(const Destination& destination) {
     OnDrawOverlay().Raise(overlay);
     const Ref<Camera> camera = overlay.CoversScreen() ? nullptr : Camera::Main();
     if (camera) {
-        DrawCamera(*camera, destination, frameAntialiasing, screenBuffer);
+        DrawCamera(*camera, destination, frameAntialiasing, screenBuffer, overlay.HiddenScene());
     } else {
         destination.Bind();
         pipeline.Clear(kWithoutCamera, false);
@@ -158,11 +158,11 @@ void GlDevice::DrawOverlay(const Overlay& overlay, const Destination& destinatio
 }
 
 void GlDevice::DrawCamera(const Camera& camera, const Destination& destination, Antialiasing antialiasing,
-                          std::optional<SceneBuffer>& buffer) {
+                          std::optional<SceneBuffer>& buffer, std::span<const Rect> hidden) {
     if (!buffer || !buffer->Suits(destination.size, antialiasing)) {
         buffer.emplace(pipeline, destination.size, antialiasing);
     }
-    buffer->Draw(camera, destination);
+    buffer->Draw(camera, destination, hidden);
     if (camera.target && camera.background.a >= 1) {
         // Whatever alpha its shaders wrote, a photo has no holes.
         glColorMask(false, false, false, true);

@@ -30,7 +30,7 @@ private:
     void DrawScreen(const Destination& destination);
     void DrawOverlay(const Overlay& overlay, const Destination& destination);
     void DrawCamera(const Camera& camera, const Destination& destination, Antialiasing antialiasing,
-                    std::optional<SceneBuffer>& buffer);
+                    std::optional<SceneBuffer>& buffer, std::span<const Rect> hidden = {});
     Destination AllOf(const Texture& texture) const;
     const RenderTexture& ScreenInMemory();
 

@@ -37,8 +37,8 @@ bool SceneBuffer::Suits(IVec2 size, Antialiasing antialiasing) const {
     return size == picture.Size() && antialiasing == this->antialiasing;
 }
 
-void SceneBuffer::Draw(const Camera& camera, const Destination& destination) {
-    DrawScene(camera);
+void SceneBuffer::Draw(const Camera& camera, const Destination& destination, std::span<const Rect> hidden) {
+    DrawScene(camera, hidden);
     if (antialiasing == Antialiasing::Multisample) {
         // Samples can be resolved only onto the same pixels in the same format, which a window need not have.
         const Destination resolved{pipeline.FramebufferOf(picture), {}, picture.Size()};
@@ -59,8 +59,8 @@ void SceneBuffer::SmoothEdges() {
                     &pixels.At(0, 0));
 }
 
-void SceneBuffer::DrawScene(const Camera& camera) {
-    const DrawQueue queue(camera);
+void SceneBuffer::DrawScene(const Camera& camera, std::span<const Rect> hidden) {
+    const DrawQueue queue(camera, hidden);
     Destination{framebuffer, {}, picture.Size()}.Bind();
     pipeline.Clear(camera.background, true);
     pipeline.BeginPass({queue.WorldToClip(), camera.transform().Position()}, true);

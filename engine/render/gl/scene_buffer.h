@@ -26,11 +26,11 @@ public:
     SceneBuffer(Pipeline& pipeline, IVec2 size, Antialiasing antialiasing);
 
     bool Suits(IVec2 size, Antialiasing antialiasing) const;
-    /// Leaves `destination` bound.
-    void Draw(const Camera& camera, const Destination& destination);
+    /// Leaves `destination` bound. What lies wholly inside `hidden`, screen rectangles, is not drawn.
+    void Draw(const Camera& camera, const Destination& destination, std::span<const Rect> hidden = {});
 
 private:
-    void DrawScene(const Camera& camera);
+    void DrawScene(const Camera& camera, std::span<const Rect> hidden);
     void SmoothEdges();
     void CopyPicture(GLuint from, const Destination& to) const;
 

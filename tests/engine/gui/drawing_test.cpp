@@ -142,5 +142,22 @@ TEST_F(GuiDrawingTest, NothingIsDrawnBehindWhatCoversTheScreen) {
     EXPECT_GT(Cost().triangles, 100);
 }
 
+TEST_F(GuiDrawingTest, TheSceneLeavesOutWhatAnOpaquePanelHides) {
+    Spawn(R"({"extends": "Kitchen/Room", "children": {"Eye": {
+        "position": [0, 12, -14], "lookAt": [0, 0, 0], "components": {"Camera": {}}}}})");
+    Show(R"("Panel": {"components": {"RectTransform": {"size": [180, 300]}, "Picture": {"color": "#FF0000"}}})");
+    const Image hiding = Capture();
+    const int drawsHiding = Cost().drawCalls;
+
+    Get<Picture>("Panel").SetColor(kRed.WithAlpha(0.999f));
+    EXPECT_GT(Cost().drawCalls, drawsHiding) << "all but opaque";
+    EXPECT_TRUE(std::ranges::equal(hiding.Pixels(), Capture().Pixels(),
+                                   [](Pixel a, Pixel b) { return IsAlike(a, b.ToColor()); }));
+
+    Get<Picture>("Panel").SetColor(kRed);
+    Named("Panel").transform().RotateLocal({0, 0, 1});
+    EXPECT_GT(Cost().drawCalls, drawsHiding) << "turned";
+}
+
 }  // namespace
 }  // namespace engine

@@ -211,6 +211,31 @@ TEST_F(RenderingTest, TheOverlayIsBatchedAndClippedAndCanReplaceTheScene) {
     EXPECT_EQ(DrawCalls(), 2);
 }
 
+TEST_F(RenderingTest, WhatTheOverlayHidesWhollyIsNotDrawn) {
+    AddSquare({}, kRed);  // Pixels 16 to 48 both ways.
+    const struct {
+        std::vector<Rect> hidden;
+        int draws;
+    } cases[] = {
+        {{}, 1},
+        {{{8, 8, 48, 48}}, 0},
+        {{{8, 8, 24, 48}, {32, 8, 24, 48}}, 0},
+        {{{8, 8, 48, 20}, {8, 28, 48, 30}}, 0},
+        {{{8, 8, 24, 48}, {32, 9, 24, 48}}, 1},
+        {{{8, 8, 24, 48}, {40, 8, 24, 48}}, 1},
+        {{{15, 15, 34, 34}}, 1},
+    };
+    std::vector<Rect> hidden;
+    OnDrawOverlay().Subscribe([&hidden](Overlay& overlay) {
+        for (const Rect& rect : hidden) overlay.HideScene(rect);
+    });
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        hidden = cases[i].hidden;
+        Capture();
+        EXPECT_EQ(DrawCalls(), cases[i].draws) << "case " << i;
+    }
+}
+
 TEST_F(DrawingTest, TheKitchenHasTheColoursOfItsPalette) {
     Spawn(R"({"extends": "Kitchen/Room", "children": {
         "Eye": {"position": [0, 12.6, -14.2], "lookAt": [0, 0.66, 0.35], "components": {"Camera": {}}}}})");
