@@ -65,12 +65,22 @@ void SceneBuffer::DrawScene(const Camera& camera, std::span<const Rect> hidden) 
     pipeline.Clear(camera.background, true);
     pipeline.BeginPass({queue.WorldToClip(), camera.transform().Position()}, true);
     pipeline.SetList(queue.Triangles());
-    for (const DrawQueue::Item& item : queue.Items()) {
-        if (item.renderer) {
-            pipeline.DrawSlot(*item.renderer, item.index);
-        } else {
-            pipeline.DrawBatch(queue.Triangles().Batches()[item.index]);
+    const std::vector<DrawQueue::Item>& items = queue.Items();
+    const std::vector<DrawList::Batch>& batches = queue.Triangles().Batches();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].renderer) {
+            pipeline.DrawSlot(*items[i].renderer, items[i].index);
+            continue;
         }
+        // Batches of one style that follow each other both in the queue and in the list are one draw call.
+        DrawList::Batch run = batches[items[i].index];
+        while (i + 1 < items.size() && !items[i + 1].renderer) {
+            const DrawList::Batch& next = batches[items[i + 1].index];
+            if (next.style != run.style || next.firstIndex != run.firstIndex + run.indexCount) break;
+            run.indexCount += next.indexCount;
+            ++i;
+        }
+        pipeline.DrawBatch(run);
     }
 }
 

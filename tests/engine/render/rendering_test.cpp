@@ -211,6 +211,24 @@ TEST_F(RenderingTest, TheOverlayIsBatchedAndClippedAndCanReplaceTheScene) {
     EXPECT_EQ(DrawCalls(), 2);
 }
 
+TEST_F(RenderingTest, SceneBatchesOfOneStyleThatFollowEachOtherAreOneDraw) {
+    bool isSplit = false;
+    OnDrawScene().Subscribe([&isSplit](const Camera&, SceneTriangles& triangles) {
+        const Color colors[] = {kBlue, kGreen, kRed};
+        for (int i = 0; i < 3; ++i) {
+            std::vector<DrawVertex> quad = Quad({-1, -1, 2, 2}, colors[i]);
+            const DrawStyle style{.texture = i == 1 && isSplit ? std::make_shared<Texture>(Image({1, 1})) : nullptr};
+            triangles.Draw(style, {0, 0, -1.0f * i}, 0, quad);
+        }
+    });
+    EXPECT_TRUE(IsNear(Middle(), kRed));
+    EXPECT_EQ(DrawCalls(), 1);
+
+    isSplit = true;
+    EXPECT_TRUE(IsNear(Middle(), kRed));
+    EXPECT_EQ(DrawCalls(), 3);
+}
+
 TEST_F(RenderingTest, WhatTheOverlayHidesWhollyIsNotDrawn) {
     AddSquare({}, kRed);  // Pixels 16 to 48 both ways.
     const struct {
