@@ -60,9 +60,12 @@ void GlDevice::Render(const Camera& camera, RenderTexture& target) {
     DrawCamera(camera, AllOf(target), frameAntialiasing, buffer);
 }
 
-void GlDevice::Blit(const Texture& source, RenderTexture& target, const Material* material) {
+void GlDevice::Blit(const Texture& source, RenderTexture& target, const Material* material,
+                    const std::optional<Rect>& area) {
     if (&source == &target) throw std::logic_error("a texture cannot be drawn into itself");
-    AllOf(target).Bind();
+    Destination destination = AllOf(target);
+    if (area) destination = {destination.framebuffer, IVec2(glm::round(area->Min())), IVec2(glm::round(area->Size()))};
+    destination.Bind();
     pipeline.DrawPicture(source, material ? *material : *copy);
 }
 
@@ -76,7 +79,7 @@ Image GlDevice::Read(const RenderTexture& texture) {
     if (image.IsEmpty()) return image;
     if (HoldsHalfFloats(texture)) {
         RenderTexture bytes(texture.Size());
-        Blit(texture, bytes, nullptr);
+        Blit(texture, bytes, nullptr, std::nullopt);
         return Read(bytes);
     }
     AllOf(texture).Bind();
@@ -87,7 +90,7 @@ Image GlDevice::Read(const RenderTexture& texture) {
 std::vector<Vec4> GlDevice::ReadValues(const RenderTexture& texture) {
     if (!HoldsHalfFloats(texture)) {
         RenderTexture floats(texture.Size(), RenderTexture::Format::HalfFloats);
-        Blit(texture, floats, nullptr);
+        Blit(texture, floats, nullptr, std::nullopt);
         return ReadValues(floats);
     }
     std::vector<Vec4> values(static_cast<std::size_t>(texture.Width()) * texture.Height());

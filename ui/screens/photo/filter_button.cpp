@@ -19,8 +19,7 @@ void FilterButton::Describe(engine::Schema<FilterButton>& schema) {
     schema.Operation("Choose", &FilterButton::Choose);
 }
 
-void FilterButton::Setup(const PhotoSetups::SetupClass& setup, std::shared_ptr<engine::Texture> sample,
-                         engine::Action onChosen) {
+void FilterButton::Setup(const PhotoSetups::SetupClass& setup, Sample sample, engine::Action onChosen) {
     this->onChosen = std::move(onChosen);
     isRV = setup.isRV;
     object().SetName(setup.label);
@@ -28,7 +27,11 @@ void FilterButton::Setup(const PhotoSetups::SetupClass& setup, std::shared_ptr<e
     icon->SetSprite(setup.sprite);
     rvIcon->object().SetActive(isRV);
     filterName->SetText(setup.label);
-    preview->SetTexture(std::move(sample));
+    // The authored part of the photo, within the sample's part of its texture.
+    const engine::Rect shown = preview->UvRect();
+    preview->SetTexture(std::move(sample.texture));
+    const engine::Vec2 corner = sample.uv.Min() + shown.Min() * sample.uv.Size();
+    preview->SetUvRect(engine::Rect::FromCorners(corner, corner + shown.Size() * sample.uv.Size()));
 }
 
 void FilterButton::SetSelected(bool isSelected) const {

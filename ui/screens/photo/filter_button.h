@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/math/geometry.h"
 #include "ui/screens/photo/photo_setups.h"
 
 namespace engine {
@@ -19,7 +20,13 @@ public:
     static void Describe(engine::Schema<FilterButton>& schema);
 
     /// `sample` is optional: a small copy of the photo as this choice would leave it.
-    void Setup(const PhotoSetups::SetupClass& setup, std::shared_ptr<engine::Texture> sample, engine::Action onChosen);
+    /// A part of a texture: the button's small picture.
+    struct Sample {
+        std::shared_ptr<engine::Texture> texture;
+        engine::Rect uv{0, 0, 1, 1};
+    };
+
+    void Setup(const PhotoSetups::SetupClass& setup, Sample sample, engine::Action onChosen);
     void SetSelected(bool isSelected) const;
     void Choose() { onChosen(); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/geometry.h"
 #include "ui/framework/clone_list.h"
 #include "ui/framework/ui_element_base.h"
 #include "ui/screens/photo/photo_setups.h"
@@ -64,6 +65,8 @@ private:
     void StopFilming();
     engine::Routine CloseAfter(float seconds);
     Photo Filtered(PhotoFilterType filter, engine::IVec2 size) const;
+    /// Draws the photo through `filter` into its place on `samples`, and gives that place in texture coordinates.
+    engine::Rect DrawSample(PhotoFilterType filter) const;
     Photo TakeResult();
 
     // Seconds of real time.
@@ -87,6 +90,8 @@ private:
     Photo sourceRT;
     Photo currentResultRT;
     Photo newResultTex;  ///< What the camera draws into while an effect plays.
+    /// The filter buttons' small pictures, side by side in one texture so that the buttons are drawn together.
+    Photo samples;
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@ constexpr std::string_view kFreeEffect = "None";
 constexpr int kFilterCount = static_cast<int>(PhotoFilterType::RedSaturate) + 1;
 constexpr int kFeaturedButton = kFilterCount + 1;  ///< The second effect.
 constexpr engine::IVec2 kSampleSize{384};
+constexpr int kSampleColumns = 3;
+constexpr engine::IVec2 kSampleGrid{kSampleColumns, (kFilterCount + kSampleColumns - 1) / kSampleColumns};
 
 RewardedOffer FilterOffer(int add, std::string_view name = {}) {
     return {"photo_filter", GameManager::AwardType::photoFilter, std::string(name), 1, add};
@@ -43,6 +45,7 @@ void UI_PhotoFilter::SetupAllButtons() {
     EffectOffer(GetAdd()).ReportImpression();
 
     btns.Clear();
+    samples = std::make_shared<engine::RenderTexture>(kSampleSize * kSampleGrid);
     AddButton(plain);
     AddButton(featured);
     for (const SetupClass& setup : others) AddButton(setup);
@@ -74,11 +77,21 @@ std::vector<UI_PhotoFilter::SetupClass> UI_PhotoFilter::DescribeButtons() const 
 void UI_PhotoFilter::AddButton(const SetupClass& setup) {
     const engine::Ref<FilterButton> btn = btns.Add(*btnTemplate);
     if (setup.isFilter) {
-        btn->Setup(setup, Filtered(setup.filterType, kSampleSize),
+        btn->Setup(setup, {samples, DrawSample(setup.filterType)},
                    [this, btn, type = setup.filterType] { ClickedFilter(btn, type, true); });
     } else {
-        btn->Setup(setup, nullptr, [this, btn, name = setup.effectType] { ClickedPfx(btn, name, true); });
+        btn->Setup(setup, {}, [this, btn, name = setup.effectType] { ClickedPfx(btn, name, true); });
     }
+}
+
+engine::Rect UI_PhotoFilter::DrawSample(PhotoFilterType filter) const {
+    const int index = static_cast<int>(filter);
+    const engine::Vec2 corner =
+        engine::Vec2(index % kSampleColumns, index / kSampleColumns) * engine::Vec2(kSampleSize);
+    const engine::Rect area{corner.x, corner.y, static_cast<float>(kSampleSize.x), static_cast<float>(kSampleSize.y)};
+    engine::BlitInto(*sourceRT, *samples, area, GetFilterSetup(filter).mat.get());
+    const engine::Vec2 size(samples->Size());
+    return engine::Rect::FromCorners(area.Min() / size, area.Max() / size);
 }
 
 void UI_PhotoFilter::MarkChosen(engine::Ref<FilterButton> btn) const {
