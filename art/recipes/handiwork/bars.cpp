@@ -96,7 +96,7 @@ Mesh Soap(Hex color, const Mesh& emblem) {
 }
 
 const Recipe kMeltables("meltables", [](const Output& out) {
-    SaveBar(out, "coral_crayon", Crayon(0xFF5C64, 0xFFC8BC), 0xFF5C64);
+    SaveBar(out, "coral_crayon", Crayon(0xFF7259, 0xFFCDB8), 0xFF7259);
     SaveBar(out, "beeswax", Beeswax(0xFFC838), 0xFFC838);
     SaveBar(out, "ruby_chocolate", Chocolate(0xE0508C), 0xE0508C);
 });
