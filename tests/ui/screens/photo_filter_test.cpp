@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "core/game/manager/game_manager.h"
 #include "engine/gui/raw_picture.h"
 #include "engine/particles/particle_system.h"
@@ -74,6 +76,9 @@ TEST_F(PhotoFilterTest, EachEffectPlaysWhileTimeStandsStillAndLeavesNothingBehin
     for (const UI_PhotoFilter::PFXSetup& effect : Overlay().pfxs) {
         SCOPED_TRACE(effect.name);
         Win();
+        const std::weak_ptr<Texture> samples =
+            Find("PhotoFilter/Choices/Original/Sample").GetComponent<RawPicture>()->GetTexture();
+        ASSERT_FALSE(samples.expired());
         Click("PhotoFilter/Choices/" + effect.name);
         Step(30);
         Click("PhotoFilter/NoThanks");
@@ -84,6 +89,8 @@ TEST_F(PhotoFilterTest, EachEffectPlaysWhileTimeStandsStillAndLeavesNothingBehin
 
         ASSERT_TRUE(RunUntil([] { return !IsShown("PhotoFilter"); }));
         EXPECT_EQ(FlyingInThePhoto(), 0);
+        Step();  // The buttons go at the end of a frame.
+        EXPECT_TRUE(samples.expired()) << "the buttons' small pictures";
         EXPECT_FALSE(PhotoCamera().IsEnabled() || PhotoCamera().target);
         ExpectTheLevelEndToGoOn();
         EXPECT_THAT(Reports("rvWatched").back(), AllOf(HasSubstr("photo_effect"), HasSubstr(effect.name)));

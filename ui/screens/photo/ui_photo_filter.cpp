@@ -69,7 +69,7 @@ void UI_PhotoFilter::OnDisabled() {
     StopFilming();
     btns.Clear();
     photoImage->SetTexture(nullptr);
-    sourceRT = currentResultRT = nullptr;
+    sourceRT = currentResultRT = samples = nullptr;
     onComplete = nullptr;
 }
 
