@@ -107,9 +107,7 @@ Data& Data::Set(std::string_view name, Data value) {
 }
 
 void Data::Remove(std::string_view name) {
-    if (Expect(Kind::Record); std::ranges::find(Items(), name, &Data::key) == Items().end()) return;
-    std::vector<Data>& fields = OwnItems();
-    fields.erase(std::ranges::find(fields, name, &Data::key));
+    if (const Data* field = FindField(name)) items->erase(items->begin() + (field - items->data()));
 }
 
 void Data::Override(const Data& overrides) {
@@ -196,9 +194,10 @@ std::vector<Data>& Data::OwnItems() {
 
 Data* Data::FindField(std::string_view name) {
     Expect(Kind::Record);
-    if (std::ranges::find(Items(), name, &Data::key) == Items().end()) return nullptr;
-    std::vector<Data>& fields = OwnItems();
-    return &*std::ranges::find(fields, name, &Data::key);
+    // Found before any copy is made, so that looking for what is not there leaves the items shared.
+    const std::vector<Data>& fields = Items();
+    const auto place = std::ranges::find(fields, name, &Data::key) - fields.begin();
+    return place == std::ssize(fields) ? nullptr : &OwnItems()[place];
 }
 
 }  // namespace engine
