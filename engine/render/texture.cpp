@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPng = ".png";
+constexpr int kMostPixelsSearched = 1024 * 1024;
+constexpr Rect kWhole{0, 0, 1, 1};
 
 DataError Unreadable(const std::string& name) {
     return DataError(name + ".png: cannot be read as a picture");
@@ -36,9 +38,27 @@ Image Texture::ReadPixels() const {
     return std::move(*decoded);
 }
 
+Rect Texture::VisibleUv() const {
+    if (visibleUv) return *visibleUv;
+    if (IsRenderTarget() || size.x * size.y > kMostPixelsSearched) return *(visibleUv = kWhole);
+    const Image image = ReadPixels();
+    IVec2 min = image.Size(), max(-1);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (image.At(x, y).a == 0) continue;
+            min = glm::min(min, IVec2(x, y));
+            max = glm::max(max, IVec2(x, y));
+        }
+    }
+    const Vec2 texels(glm::max(image.Size(), 1));
+    visibleUv = max.x < 0 ? Rect{} : Rect::FromCorners(Vec2(min) / texels, Vec2(max + 1) / texels);
+    return *visibleUv;
+}
+
 void Texture::SetPixels(Image pixels) {
     size = pixels.Size();
     this->pixels = std::move(pixels);
+    visibleUv.reset();
     file.clear();
     slot.isStale = true;
 }
@@ -46,6 +66,7 @@ void Texture::SetPixels(Image pixels) {
 void Texture::Paste(const Image& part, IVec2 corner) {
     if (!file.empty()) SetPixels(ReadPixels());
     pixels.Paste(part, corner);
+    visibleUv.reset();
     slot.isStale = true;
 }
 

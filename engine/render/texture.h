@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/asset.h"
+#include "engine/math/geometry.h"
 #include "engine/render/image.h"
 #include "engine/render/resource.h"
 
@@ -33,6 +35,10 @@ public:
     /// Replaces a part, as a glyph in an atlas.
     void Paste(const Image& part, IVec2 corner);
 
+    /// The smallest rectangle, in texture coordinates, outside which every pixel is wholly transparent. All of it for
+    /// a render texture, whose pixels are not read back, and for a large picture, which is not decoded again for it.
+    Rect VisibleUv() const;
+
     /// A render texture's pixels live on the device alone.
     virtual bool IsRenderTarget() const { return false; }
     DeviceSlot& Slot() const { return slot; }
@@ -45,6 +51,7 @@ private:
     Sampling sampling;
     std::string file;  ///< The resource to decode, for as long as `pixels` is empty.
     Image pixels;
+    mutable std::optional<Rect> visibleUv;
     mutable DeviceSlot slot;
 };
 

@@ -103,23 +103,25 @@ void CanvasPainter::PaintRun(const Item& item, const GraphicMesh::Paint& paint, 
     const float sharpness = paint.IsLettering() ? PixelsPerUnit(item.toScreen) / paint.slope : 0;
     const Vec4 extra{greyness, paint.edge, sharpness, 0};
     const std::shared_ptr<Material> material = MaterialFor(*item.graphic, paint, greyness);
-    Batcher::Batch& batch = batcher.BatchFor({paint.texture, material}, box);
     // A plain colour covers what is behind it wherever it is solid; a texture only where the graphic says so.
     const bool mayHide = paint.texture ? item.graphic->IsOpaque() && !item.graphic->SharedMaterial()
                                        : material == Service<GuiMaterials>().plain;
     if (mayHide && !clip && item.inherited.alpha >= 1) FindOpaqueRects(indices);
 
+    runVertices.clear();
+    runIndices.clear();
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         polygon = {onScreen[indices[i]], onScreen[indices[i + 1]], onScreen[indices[i + 2]]};
         if (clip) clip->Clip(polygon);
-        const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+        const auto first = static_cast<std::uint32_t>(runVertices.size());
         for (const GraphicVertex& vertex : polygon) {
-            batch.vertices.push_back({{vertex.position, 0}, vertex.uv, Pixel::From(vertex.color), extra});
+            runVertices.push_back({{vertex.position, 0}, vertex.uv, Pixel::From(vertex.color), extra});
         }
         for (std::uint32_t corner = 2; corner < polygon.size(); ++corner) {
-            batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
+            runIndices.insert(runIndices.end(), {first, first + corner - 1, first + corner});
         }
     }
+    batcher.Add({paint.texture, material}, runVertices, runIndices);
 }
 
 void CanvasPainter::FindOpaqueRects(std::span<const int> indices) {

@@ -31,6 +31,8 @@ private:
     GraphicMesh mesh;
     std::vector<GraphicVertex> onScreen;
     std::vector<GraphicVertex> polygon;
+    std::vector<DrawVertex> runVertices;
+    std::vector<std::uint32_t> runIndices;
     Batcher batcher;
     std::vector<Rect> opaqueRects;
 };

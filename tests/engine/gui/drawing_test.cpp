@@ -4,6 +4,7 @@
 #include "engine/gui/picture.h"
 #include "engine/render/device.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "tests/engine/gui/gui_test.h"
 
@@ -125,6 +126,47 @@ TEST_F(GuiDrawingTest, BatchingSavesDrawsAndKeepsTheOrder) {
 
     Named("Lid").SetActive(true);
     EXPECT_EQ(Count(kRed), 0) << "the lid shares the cells' texture, but lies over their numbers";
+}
+
+TEST_F(GuiDrawingTest, BatchingLooksPastClearMarginsAndReordersWhatDoesNotTouch) {
+    // Each cell: a disc, a picture of its own, a mark whose clear margin reaches over the neighbours' discs, and a
+    // number over all of them.
+    const std::string owns[] = {"glow", "glyph_avatar", "glyph_back", "glyph_camera", "glyph_check", "glyph_gift"};
+    const struct {
+        int markSize;
+        bool isBatched;
+    } cases[] = {{64, true}, {120, false}};
+    for (const auto [markSize, isBatched] : cases) {
+        ShowOnWhite(R"("Grid": {"components": {"GridLayout": {"cellSize": 50, "alignment": "topLeft"}}, "children": {
+            "Cell": {"components": {"RectTransform": {}, "Picture": {"sprite": "interface/circle", "color": "#0000FF"}},
+            "children": {
+                "Own": {"components": {"RectTransform": {"size": 20}, "Picture": {"sprite": "interface/glow"}}},
+                "Mark": {"components": {"RectTransform": {"size": )" +
+                    std::to_string(markSize) + R"(}, "Picture": {"sprite": "interface/glyph_close"}}},
+                "Number": {"components": {"Label": {"text": "8", "size": 30, "color": "#FF0000"}}}}}}})");
+        Step();
+        const int drawsForOne = Cost().drawCalls;
+        const Image one = Capture();
+        const int redInOne = Count(kRed);
+        for (const std::string& own : std::span(owns).subspan(1)) {
+            Instantiate(Named("Cell"), Named("Grid"))
+                ->Child(0)
+                .GetComponent<Picture>()
+                ->SetSprite(Sprite::Import("interface/" + own));
+        }
+        Step();
+        const Image many = Capture();
+        EXPECT_GE(Count(kRed), 6 * redInOne - 10) << "every number shows, " << markSize;
+        if (!isBatched) {
+            EXPECT_GT(Cost().drawCalls, drawsForOne + 10) << markSize;
+            continue;
+        }
+        EXPECT_EQ(Cost().drawCalls, drawsForOne + 5) << "one more for each picture of its own";
+        for (std::size_t i = 0; i < one.Pixels().size(); ++i) {
+            if (one.Pixels()[i] == Pixel::From(kWhite)) continue;
+            ASSERT_EQ(one.Pixels()[i], many.Pixels()[i]) << i;
+        }
+    }
 }
 
 TEST_F(GuiDrawingTest, NothingIsDrawnBehindWhatCoversTheScreen) {
