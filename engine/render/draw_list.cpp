@@ -50,6 +50,22 @@ void DrawList::BeginBatch(const DrawStyle& style, const Vec3& center, int order)
     batches.push_back({style, static_cast<int>(indices.size()), 0, center, order});
 }
 
+void DrawList::Reorder(std::span<const int> order) {
+    std::vector<Batch> reordered;
+    std::vector<std::uint32_t> reorderedIndices;
+    reordered.reserve(order.size());
+    reorderedIndices.reserve(indices.size());
+    for (const int index : order) {
+        Batch batch = batches.at(index);
+        const auto first = indices.begin() + batch.firstIndex;
+        batch.firstIndex = static_cast<int>(reorderedIndices.size());
+        reorderedIndices.insert(reorderedIndices.end(), first, first + batch.indexCount);
+        reordered.push_back(std::move(batch));
+    }
+    batches = std::move(reordered);
+    indices = std::move(reorderedIndices);
+}
+
 void Overlay::Draw(const DrawStyle& style, std::span<const DrawVertex> vertices,
                    std::span<const std::uint32_t> indices) {
     if (vertices.empty()) return;

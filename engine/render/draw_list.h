@@ -47,6 +47,9 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
 
+    /// Puts the batches, and their triangles, in the order of `order`, which names each batch once.
+    void Reorder(std::span<const int> order);
+
 protected:
     /// Adds to the last batch.
     void Append(std::span<const DrawVertex> added, std::span<const std::uint32_t> addedIndices);

@@ -29,6 +29,16 @@ DrawQueue::DrawQueue(const Camera& camera, std::span<const Rect> hidden)
     for (int i = 0; i < std::ssize(triangles.Batches()); ++i) AddBatch(i);
 
     std::ranges::stable_sort(items, {}, [](const Item& item) { return std::tuple(item.pass, item.order, item.rank); });
+
+    // The batches go into the list in the order in which they are drawn, so that neighbours of one style in the queue
+    // are neighbours in the list too, and can be drawn as one.
+    std::vector<int> order;
+    for (Item& item : items) {
+        if (item.renderer) continue;
+        order.push_back(item.index);
+        item.index = static_cast<int>(order.size()) - 1;
+    }
+    triangles.Reorder(order);
 }
 
 void DrawQueue::AddRenderer(const Renderer& renderer) {

@@ -224,21 +224,27 @@ TEST_F(RenderingTest, TheOverlayIsBatchedAndClippedAndCanReplaceTheScene) {
 }
 
 TEST_F(RenderingTest, SceneBatchesOfOneStyleThatFollowEachOtherAreOneDraw) {
-    bool isSplit = false;
-    OnDrawScene().Subscribe([&isSplit](const Camera&, SceneTriangles& triangles) {
+    // Three quads, drawn from far to near, whatever order they are listed in.
+    const struct {
+        bool isSplit, isListedNearFirst;
+        int draws;
+    } cases[] = {{false, false, 1}, {true, false, 3}, {false, true, 1}};
+    bool isSplit = false, isListedNearFirst = false;
+    OnDrawScene().Subscribe([&](const Camera&, SceneTriangles& triangles) {
         const Color colors[] = {kBlue, kGreen, kRed};
-        for (int i = 0; i < 3; ++i) {
+        for (int n = 0; n < 3; ++n) {
+            const int i = isListedNearFirst ? 2 - n : n;
             std::vector<DrawVertex> quad = Quad({-1, -1, 2, 2}, colors[i]);
             const DrawStyle style{.texture = i == 1 && isSplit ? std::make_shared<Texture>(Image({1, 1})) : nullptr};
             triangles.Draw(style, {0, 0, -1.0f * i}, 0, quad);
         }
     });
-    EXPECT_TRUE(IsNear(Middle(), kRed));
-    EXPECT_EQ(DrawCalls(), 1);
-
-    isSplit = true;
-    EXPECT_TRUE(IsNear(Middle(), kRed));
-    EXPECT_EQ(DrawCalls(), 3);
+    for (const auto& each : cases) {
+        isSplit = each.isSplit;
+        isListedNearFirst = each.isListedNearFirst;
+        EXPECT_TRUE(IsNear(Middle(), kRed)) << isSplit << isListedNearFirst;
+        EXPECT_EQ(DrawCalls(), each.draws) << isSplit << isListedNearFirst;
+    }
 }
 
 TEST_F(RenderingTest, WhatTheOverlayHidesWhollyIsNotDrawn) {
