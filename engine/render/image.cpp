@@ -50,6 +50,14 @@ Image Image::Crop(IVec2 corner, IVec2 size) const {
     return part;
 }
 
+void Image::Reshape(IVec2 size) {
+    const std::size_t count = static_cast<std::size_t>(size.x) * size.y;
+    // Let go of the old pixels first rather than hold both while they are copied.
+    if (count > pixels.capacity()) std::vector<Pixel>().swap(pixels);
+    pixels.resize(count);
+    this->size = size;
+}
+
 void Image::Paste(const Image& other, IVec2 corner) {
     const IVec2 from = glm::max(corner, 0);
     const IVec2 to = glm::min(corner + other.size, size);

@@ -49,6 +49,9 @@ public:
 
     /// What lies outside this image comes out transparent black.
     Image Crop(IVec2 corner, IVec2 size) const;
+    /// Takes `size` and keeps its memory if that is enough, for a picture that is drawn into again and again at
+    /// several sizes. What its pixels hold afterwards is undefined.
+    void Reshape(IVec2 size);
     /// Replaces pixels with those of `other`, as far as it overlaps.
     void Paste(const Image& other, IVec2 corner);
 

@@ -54,10 +54,18 @@ Image GlDevice::CaptureScreen() {
 }
 
 void GlDevice::Render(const Camera& camera, RenderTexture& target) {
-    // Smoothed as the frames are: on a software renderer, the samples of a 1024-pixel photo would take 32 MB and
-    // cost more than the smoothing.
-    std::optional<SceneBuffer> buffer;  // Photos are seldom taken, and large.
-    DrawCamera(camera, AllOf(target), frameAntialiasing, buffer);
+    // Photos are seldom taken, and large, so no buffer is kept for them. They are smoothed as the frames are: on a
+    // software renderer, the samples of a 1024-pixel photo would take 32 MB and cost more than the smoothing.
+    if (frameAntialiasing == Antialiasing::Multisample) {
+        SceneBuffer buffer(pipeline, smoothing, glm::max(target.Size(), 1), frameAntialiasing);
+        return DrawCamera(camera, AllOf(target), buffer);
+    }
+    {
+        // Straight into the photo, without a second picture of its size.
+        SceneBuffer buffer(pipeline, smoothing, target);
+        DrawCamera(camera, AllOf(target), buffer);
+    }
+    smoothing = {};  // A photo's size is none that frames need; they take theirs again.
 }
 
 void GlDevice::Blit(const Texture& source, RenderTexture& target, const Material* material,
@@ -133,14 +141,16 @@ void GlDevice::DrawSideBars(const Destination& picture) {
 void GlDevice::DrawScreen(const Destination& destination) {
     pipeline.statistics = {};
     for (const Ref<Camera>& camera : Camera::Running()) {
-        if (camera->target) DrawCamera(*camera, AllOf(*camera->target), frameAntialiasing, textureBuffer);
+        if (!camera->target) continue;
+        const Destination destination = AllOf(*camera->target);
+        DrawCamera(*camera, destination, BufferFor(textureBuffer, destination.size));
     }
 
     Overlay overlay;
     OnDrawOverlay().Raise(overlay);
     const Ref<Camera> camera = overlay.CoversScreen() ? nullptr : Camera::Main();
     if (camera) {
-        DrawCamera(*camera, destination, frameAntialiasing, screenBuffer, overlay.HiddenScene());
+        DrawCamera(*camera, destination, BufferFor(screenBuffer, destination.size), overlay.HiddenScene());
     } else {
         destination.Bind();
         pipeline.Clear(kWithoutCamera, false);
@@ -160,12 +170,16 @@ void GlDevice::DrawOverlay(const Overlay& overlay, const Destination& destinatio
     }
 }
 
-void GlDevice::DrawCamera(const Camera& camera, const Destination& destination, Antialiasing antialiasing,
-                          std::optional<SceneBuffer>& buffer, std::span<const Rect> hidden) {
-    if (!buffer || !buffer->Suits(destination.size, antialiasing)) {
-        buffer.emplace(pipeline, destination.size, antialiasing);
+SceneBuffer& GlDevice::BufferFor(std::optional<SceneBuffer>& buffer, IVec2 size) {
+    if (!buffer || !buffer->Suits(size, frameAntialiasing)) {
+        buffer.emplace(pipeline, smoothing, size, frameAntialiasing);
     }
-    buffer->Draw(camera, destination, hidden);
+    return *buffer;
+}
+
+void GlDevice::DrawCamera(const Camera& camera, const Destination& destination, SceneBuffer& buffer,
+                          std::span<const Rect> hidden) {
+    buffer.Draw(camera, destination, hidden);
     if (camera.target && camera.background.a >= 1) {
         // Whatever alpha its shaders wrote, a photo has no holes.
         glColorMask(false, false, false, true);

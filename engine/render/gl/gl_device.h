@@ -30,8 +30,10 @@ private:
     void DrawSideBars(const Destination& picture);
     void DrawScreen(const Destination& destination);
     void DrawOverlay(const Overlay& overlay, const Destination& destination);
-    void DrawCamera(const Camera& camera, const Destination& destination, Antialiasing antialiasing,
-                    std::optional<SceneBuffer>& buffer, std::span<const Rect> hidden = {});
+    /// The buffer, made anew unless it suits a picture of `size`.
+    SceneBuffer& BufferFor(std::optional<SceneBuffer>& buffer, IVec2 size);
+    void DrawCamera(const Camera& camera, const Destination& destination, SceneBuffer& buffer,
+                    std::span<const Rect> hidden = {});
     Destination AllOf(const Texture& texture) const;
     const RenderTexture& ScreenInMemory();
 
@@ -39,6 +41,7 @@ private:
     Antialiasing frameAntialiasing;
     Pipeline pipeline;
     std::shared_ptr<Material> copy = Material::WithShader("Copy");
+    SmoothingScratch smoothing;  ///< Before the buffers, which use it.
     std::optional<SceneBuffer> screenBuffer;
     std::optional<SceneBuffer> textureBuffer;
     std::optional<RenderTexture> screenInMemory;

@@ -21,47 +21,67 @@ void Destination::Bind() const {
     glViewport(corner.x, corner.y, size.x, size.y);
 }
 
-SceneBuffer::SceneBuffer(Pipeline& pipeline, IVec2 size, Antialiasing antialiasing)
-    : pipeline(pipeline), antialiasing(antialiasing), picture(size) {
+SceneBuffer::SceneBuffer(Pipeline& pipeline, SmoothingScratch& scratch, IVec2 size, Antialiasing antialiasing)
+    : pipeline(pipeline),
+      scratch(scratch),
+      antialiasing(antialiasing),
+      ownPicture(size),
+      picture(&*ownPicture),
+      size(size) {
     const bool multisamples = antialiasing == Antialiasing::Multisample;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, multisamples ? kSampleCount : 0, size);
     if (multisamples) {
         Attach(samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSampleCount, size);
     } else {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pipeline.IdOf(picture), 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pipeline.IdOf(*picture), 0);
     }
 }
 
+SceneBuffer::SceneBuffer(Pipeline& pipeline, SmoothingScratch& scratch, const RenderTexture& target)
+    : pipeline(pipeline),
+      scratch(scratch),
+      antialiasing(Antialiasing::EdgeFilter),
+      picture(&target),
+      size(glm::max(target.Size(), 1)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, size);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pipeline.IdOf(target), 0);
+}
+
 bool SceneBuffer::Suits(IVec2 size, Antialiasing antialiasing) const {
-    return size == picture.Size() && antialiasing == this->antialiasing;
+    return ownPicture && size == this->size && antialiasing == this->antialiasing;
 }
 
 void SceneBuffer::Draw(const Camera& camera, const Destination& destination, std::span<const Rect> hidden) {
     DrawScene(camera, hidden);
     if (antialiasing == Antialiasing::Multisample) {
         // Samples can be resolved only onto the same pixels in the same format, which a window need not have.
-        const Destination resolved{pipeline.FramebufferOf(picture), {}, picture.Size()};
+        const Destination resolved{pipeline.FramebufferOf(*picture), {}, size};
         CopyPicture(framebuffer, resolved);
         CopyPicture(resolved.framebuffer, destination);
-    } else {
+    } else if (ownPicture) {
         SmoothEdges();
         CopyPicture(framebuffer, destination);
+    } else {
+        SmoothEdges();
+        destination.Bind();
     }
 }
 
 void SceneBuffer::SmoothEdges() {
-    if (pixels.IsEmpty()) pixels = Image(picture.Size());
+    Image& pixels = scratch.pixels;
+    pixels.Reshape(size);
     glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, &pixels.At(0, 0));
-    smoother.Smooth(pixels);
-    glBindTexture(GL_TEXTURE_2D, pipeline.IdOf(picture));
+    scratch.smoother.Smooth(pixels);
+    glBindTexture(GL_TEXTURE_2D, pipeline.IdOf(*picture));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     &pixels.At(0, 0));
 }
 
 void SceneBuffer::DrawScene(const Camera& camera, std::span<const Rect> hidden) {
     const DrawQueue queue(camera, hidden);
-    Destination{framebuffer, {}, picture.Size()}.Bind();
+    Destination{framebuffer, {}, size}.Bind();
     pipeline.Clear(camera.background, true);
     pipeline.BeginPass({queue.WorldToClip(), camera.transform().Position()}, true);
     pipeline.SetList(queue.Triangles());
@@ -88,8 +108,7 @@ void SceneBuffer::CopyPicture(GLuint from, const Destination& to) const {
     to.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     const IVec2 end = to.corner + to.size;
-    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), to.corner.x, to.corner.y, end.x, end.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, to.corner.x, to.corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace engine::gl

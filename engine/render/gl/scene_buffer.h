@@ -20,13 +20,24 @@ enum class Antialiasing {
     EdgeFilter,  ///< By an EdgeSmoother, for a software renderer, whose pictures are in memory anyway.
 };
 
+/// What edge filtering works in. Cameras are drawn one after another, so all the scene buffers of a device share it,
+/// and it takes as much memory as the largest picture rather than as all of them.
+struct SmoothingScratch {
+    EdgeSmoother smoother;
+    Image pixels;
+};
+
 /// The colour and depth that a camera draws into, on the way to a smooth picture.
 class SceneBuffer {
 public:
-    SceneBuffer(Pipeline& pipeline, IVec2 size, Antialiasing antialiasing);
+    SceneBuffer(Pipeline& pipeline, SmoothingScratch& scratch, IVec2 size, Antialiasing antialiasing);
+    /// Draws with edge filtering straight into all of `target`, and smooths it there: for a picture drawn once, which
+    /// then needs no second one of its size. Lasts no longer than `target`.
+    SceneBuffer(Pipeline& pipeline, SmoothingScratch& scratch, const RenderTexture& target);
 
     bool Suits(IVec2 size, Antialiasing antialiasing) const;
-    /// Leaves `destination` bound. What lies wholly inside `hidden`, screen rectangles, is not drawn.
+    /// Leaves `destination` bound. What lies wholly inside `hidden`, screen rectangles, is not drawn. A buffer that
+    /// draws into its target ignores `destination`, which must be all of the target.
     void Draw(const Camera& camera, const Destination& destination, std::span<const Rect> hidden = {});
 
 private:
@@ -35,10 +46,11 @@ private:
     void CopyPicture(GLuint from, const Destination& to) const;
 
     Pipeline& pipeline;
+    SmoothingScratch& scratch;
     Antialiasing antialiasing;
-    RenderTexture picture;
-    EdgeSmoother smoother;
-    Image pixels;
+    std::optional<RenderTexture> ownPicture;
+    const RenderTexture* picture;  ///< Its own, or the target.
+    IVec2 size;
     Name framebuffer{Name::Kind::Framebuffer};
     Name samples{Name::Kind::Renderbuffer};
     Name depth{Name::Kind::Renderbuffer};
