@@ -60,7 +60,10 @@ void PlayerData::SetAvatarIconSprite(const engine::Sprite& sprite) {
 }
 
 void PlayerData::SetAvatarIconRT(const engine::RenderTexture& photo) {
-    SetAvatarIcon(TextureOf(photo.ReadPixels()));
+    // Written from the pixels read before they go into the texture, so that no second copy of them is made.
+    engine::Image pixels = photo.ReadPixels();
+    engine::files::Write(kPictureFile, pixels.ToPng());
+    Keep(TextureOf(std::move(pixels)));
 }
 
 }  // namespace game
