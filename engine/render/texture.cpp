@@ -21,6 +21,12 @@ DataError Unreadable(const std::string& name) {
 Texture::Texture(Image pixels, Sampling sampling)
     : size(pixels.Size()), sampling(sampling), pixels(std::move(pixels)) {}
 
+std::shared_ptr<Texture> Texture::Mask(IVec2 size, Sampling sampling) {
+    std::shared_ptr<Texture> texture(new Texture(size, sampling));
+    texture->mask.assign(static_cast<std::size_t>(size.x) * size.y, 0);
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::Import(const std::string& name) {
     const std::optional<std::string> path = resources::FindFile(name, kPng);
     if (!path) return nullptr;
@@ -32,6 +38,13 @@ std::shared_ptr<Texture> Texture::Import(const std::string& name) {
 }
 
 Image Texture::ReadPixels() const {
+    if (!mask.empty()) {
+        Image image(size);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) image.At(x, y).a = mask[y * size.x + x];
+        }
+        return image;
+    }
     if (file.empty()) return pixels;
     std::optional<Image> decoded = Image::FromPng(resources::ReadFile(file, kPng).value_or(""));
     if (!decoded) throw Unreadable(file);
@@ -59,15 +72,24 @@ void Texture::SetPixels(Image pixels) {
     size = pixels.Size();
     this->pixels = std::move(pixels);
     visibleUv.reset();
+    mask.clear();
     file.clear();
     slot.isStale = true;
 }
 
 void Texture::Paste(const Image& part, IVec2 corner) {
-    if (!file.empty()) SetPixels(ReadPixels());
-    pixels.Paste(part, corner);
     visibleUv.reset();
     slot.isStale = true;
+    if (!mask.empty()) {
+        const IVec2 from = glm::max(corner, 0);
+        const IVec2 to = glm::min(corner + part.Size(), size);
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) mask[y * size.x + x] = part.At(x - corner.x, y - corner.y).a;
+        }
+        return;
+    }
+    if (!file.empty()) SetPixels(ReadPixels());
+    pixels.Paste(part, corner);
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/math/geometry.h"
@@ -21,6 +23,9 @@ struct Sampling {
 class Texture : public Asset, public Counted<Texture> {
 public:
     explicit Texture(Image pixels, Sampling sampling = {});
+    /// Transparent black until Paste gives it alpha, which is all that it holds: one byte a pixel in memory and on the
+    /// device, for a picture that only masks, as an atlas of letters does.
+    static std::shared_ptr<Texture> Mask(IVec2 size, Sampling sampling = {});
     /// NAME.png, with the settings of NAME.meta.
     static std::shared_ptr<Texture> Import(const std::string& name);
 
@@ -32,8 +37,10 @@ public:
     /// A copy of what it shows now.
     virtual Image ReadPixels() const;
     void SetPixels(Image pixels);
-    /// Replaces a part, as a glyph in an atlas.
+    /// Replaces a part, as a glyph in an atlas. A mask takes only the part's alpha.
     void Paste(const Image& part, IVec2 corner);
+    /// A mask's alpha, one byte a pixel from the bottom row up; empty for any other texture.
+    const std::vector<std::uint8_t>& MaskValues() const { return mask; }
 
     /// The smallest rectangle, in texture coordinates, outside which every pixel is wholly transparent. All of it for
     /// a render texture, whose pixels are not read back, and for a large picture, which is not decoded again for it.
@@ -51,6 +58,7 @@ private:
     Sampling sampling;
     std::string file;  ///< The resource to decode, for as long as `pixels` is empty.
     Image pixels;
+    std::vector<std::uint8_t> mask;
     mutable std::optional<Rect> visibleUv;
     mutable DeviceSlot slot;
 };

@@ -33,7 +33,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(char32_t letter) {
 }
 
 void GlyphAtlas::StartOver() {
-    texture = std::make_shared<Texture>(Image(kAtlasSize));
+    texture = Texture::Mask(kAtlasSize);
     glyphs.clear();
     next = {};
     shelfHeight = 0;

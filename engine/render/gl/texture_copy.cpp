@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_copy.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,13 @@ void UploadBytes(const Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         return ClearInBands<std::uint8_t>(size, GL_UNSIGNED_BYTE);
     }
+    if (const std::vector<std::uint8_t>& mask = texture.MaskValues(); !mask.empty()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     mask.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        return;
+    }
     Image image = texture.ReadPixels();
     if (image.IsEmpty()) image = Image({1, 1});
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -44,6 +52,13 @@ void UploadBytes(const Texture& texture) {
 
 void Upload(const Texture& texture, bool blendsMipmaps) {
     HoldsHalfFloats(texture) ? AllocateHalfFloats(glm::max(texture.Size(), 1)) : UploadBytes(texture);
+    // A mask's one channel is its alpha, and it is black. The copy may have held other pixels before.
+    const bool isMask = !texture.MaskValues().empty();
+    const std::array<GLenum, 4> channels{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                         GL_TEXTURE_SWIZZLE_A};
+    const std::array<GLint, 4> sources = isMask ? std::array<GLint, 4>{GL_ZERO, GL_ZERO, GL_ZERO, GL_RED}
+                                                : std::array<GLint, 4>{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+    for (std::size_t i = 0; i < channels.size(); ++i) glTexParameteri(GL_TEXTURE_2D, channels[i], sources[i]);
 
     const Sampling& sampling = texture.GetSampling();
     if (sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
@@ -79,7 +94,8 @@ TextureCopy& TextureCopy::Of(const Texture& texture, bool blendsMipmaps) {
         const bool isPicture = !texture.IsRenderTarget();
         fresh.source = isPicture ? &texture : nullptr;
         // With its mip levels, a third more.
-        fresh.bytes = isPicture ? pixels * 4 * (texture.GetSampling().hasMipmaps ? 4 : 3) / 3 : 0;
+        const std::size_t pixelBytes = texture.MaskValues().empty() ? 4 : 1;
+        fresh.bytes = isPicture ? pixels * pixelBytes * (texture.GetSampling().hasMipmaps ? 4 : 3) / 3 : 0;
     });
     copy.lastDrawn = frame;
     return copy;
