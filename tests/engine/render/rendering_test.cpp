@@ -176,6 +176,32 @@ TEST_F(RenderingTest, BlitsAndReadBackKeepTheRowsOfLoadedPictures) {
     EXPECT_EQ(second.ReadPixels().Pixels(), Image({2, 2}).Pixels());
 }
 
+TEST_F(RenderingTest, AMaskHoldsOnlyAlphaAndDrawsBlackUntilItIsGivenPixels) {
+    const std::shared_ptr<Texture> mask = Texture::Mask({3, 2});
+    Image part({2, 2}, {200, 100, 50, 77});
+    part.At(0, 1).a = 255;
+    mask->Paste(part, {2, 0});  // Half of it falls outside.
+    const auto expected = [](std::uint8_t corner, std::uint8_t top) {
+        Image image({3, 2});
+        image.At(2, 0).a = corner;
+        image.At(2, 1).a = top;
+        return image.Pixels();
+    };
+    EXPECT_EQ(mask->ReadPixels().Pixels(), expected(77, 255));
+    RenderTexture drawn({3, 2});
+    Blit(*mask, drawn);
+    EXPECT_EQ(drawn.ReadPixels().Pixels(), expected(77, 255));
+
+    mask->Paste(part, {2, -1});
+    EXPECT_EQ(mask->ReadPixels().Pixels(), expected(255, 255));
+    Blit(*mask, drawn);
+    EXPECT_EQ(drawn.ReadPixels().Pixels(), expected(255, 255)) << "a paste reaches the device";
+
+    mask->SetPixels(part);
+    Blit(*mask, drawn);
+    EXPECT_EQ(drawn.ReadPixels().At(1, 0), (Pixel{200, 100, 50, 77})) << "its device copy shows colour again";
+}
+
 TEST_F(RenderingTest, APictureBlitIntoPartOfATextureLeavesTheRestAsItWas) {
     RenderTexture sheet({4, 2});
     sheet.Clear(kBlue);
