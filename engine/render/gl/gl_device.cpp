@@ -16,9 +16,10 @@ namespace {
 constexpr Color kWithoutCamera = Color::Hex(0x3B2140);
 /// Flat things may be turned out of the screen's plane by this many pixels.
 constexpr float kOverlayDepth = 10000;
-/// Pictures kept on the device after they have not been drawn for a while: about what one busy screen of the game
-/// shows. What was drawn in the last two seconds always stays, so a screen never decodes its own pictures again.
-constexpr std::size_t kPictureBudget = std::size_t{32} << 20;
+/// Pictures kept on the device after they have not been drawn for a while: about half of what one busy screen of the
+/// game shows. What was drawn in the last two seconds always stays, so a screen never decodes its own pictures again;
+/// over four levels, a smaller budget decodes about one more small picture a second, and frames take no longer.
+constexpr std::size_t kPictureBudget = std::size_t{16} << 20;
 constexpr int kIdleFrames = 2 * time::kFramesPerSecond;
 
 void SetScissor(const std::optional<Rect>& scissor, const Destination& destination) {
