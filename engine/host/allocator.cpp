@@ -14,7 +14,7 @@ void KeepFreedMemory() {
 }
 
 void ReturnLongFreedMemory() {
-    constexpr int kFramesBetween = 10 * time::kFramesPerSecond;
+    constexpr int kFramesBetween = 2 * time::kFramesPerSecond;
     static int frames = 0;
     if (++frames < kFramesBetween) return;
     frames = 0;
