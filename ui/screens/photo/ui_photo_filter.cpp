@@ -85,7 +85,8 @@ void UI_PhotoFilter::Close() {
 
 UI_PhotoFilter::Photo UI_PhotoFilter::TakeResult() {
     if (onlyFilter) {
-        currentResultRT = ApplySelectedFilter();
+        // A chosen filter's picture is made when it is chosen; a second one of the same would only take memory.
+        if (!currentResultRT) currentResultRT = ApplySelectedFilter();
     } else if (newResultTex) {
         engine::Camera& camera = *GameManager::Instance()->ssCam;
         camera.target = currentResultRT = std::make_shared<engine::RenderTexture>(sourceRT->Size());
