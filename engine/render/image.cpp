@@ -1,8 +1,9 @@
 #include "engine/render/image.h"
 
+#include <png.h>
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
+#include <csetjmp>
 #include <cstring>
 #include <fstream>
 
@@ -10,6 +11,34 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
+
+void AppendToString(png_structp png, png_bytep data, png_size_t count) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), count);
+}
+
+/// Encodes a row at a time, top row first, so that no filtered copy of the whole picture is held beside it. False
+/// when the encoder reports an error, which it does by jumping back here: nothing here needs unwinding.
+bool EncodePng(const Image& image, std::string* out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, out, AppendToString, nullptr);
+    png_set_IHDR(png, info, image.Width(), image.Height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = image.Height() - 1; y >= 0; --y) png_write_row(png, &image.At(0, y).r);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
 
 }  // namespace
 
@@ -30,12 +59,7 @@ std::optional<Image> Image::FromPng(std::string_view bytes) {
 
 std::string Image::ToPng() const {
     std::string bytes;
-    if (IsEmpty()) return bytes;
-    const auto append = [](void* to, void* data, int count) {
-        static_cast<std::string*>(to)->append(static_cast<const char*>(data), count);
-    };
-    // A file starts with the top row.
-    stbi_write_png_to_func(append, &bytes, size.x, size.y, kChannels, &At(0, size.y - 1), -size.x * kChannels);
+    if (IsEmpty() || !EncodePng(*this, &bytes)) return {};
     return bytes;
 }
 
