@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kFreeEffect = "None";
 constexpr int kFilterCount = static_cast<int>(PhotoFilterType::RedSaturate) + 1;
 constexpr int kFeaturedButton = kFilterCount + 1;  ///< The second effect.
-constexpr engine::IVec2 kSampleSize{384};
+constexpr engine::IVec2 kSampleSize{256};
 constexpr int kSampleColumns = 3;
 constexpr engine::IVec2 kSampleGrid{kSampleColumns, (kFilterCount + kSampleColumns - 1) / kSampleColumns};
 
