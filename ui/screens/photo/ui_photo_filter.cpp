@@ -1,5 +1,7 @@
 #include "ui/screens/photo/ui_photo_filter.h"
 
+#include <utility>
+
 #include "beauty/makeover/make_over_client.h"
 #include "beauty/makeover/make_over_controller.h"
 #include "core/framework/utilities/list_extension.h"
@@ -88,8 +90,10 @@ UI_PhotoFilter::Photo UI_PhotoFilter::TakeResult() {
         // A chosen filter's picture is made when it is chosen; a second one of the same would only take memory.
         if (!currentResultRT) currentResultRT = ApplySelectedFilter();
     } else if (newResultTex) {
+        // The photo is filmed anew, so the one it was opened with is let go of first: two of them are 8 MB.
+        const engine::IVec2 size = std::exchange(sourceRT, nullptr)->Size();
         engine::Camera& camera = *GameManager::Instance()->ssCam;
-        camera.target = currentResultRT = std::make_shared<engine::RenderTexture>(sourceRT->Size());
+        camera.target = currentResultRT = std::make_shared<engine::RenderTexture>(size);
         camera.Render();
     }
     StopFilming();
@@ -124,6 +128,9 @@ UI_PhotoFilter::Photo UI_PhotoFilter::Filtered(PhotoFilterType filter, engine::I
 }
 
 void UI_PhotoFilter::SetFilter2(engine::Ref<FilterButton> btn, bool continueToNext) {
+    // Let go of before its successor is made, so that the two are never held at once.
+    photoImage->SetTexture(nullptr);
+    currentResultRT = nullptr;
     currentResultRT = ApplySelectedFilter();
     photoImage->SetTexture(currentResultRT);
     MarkChosen(btn);
