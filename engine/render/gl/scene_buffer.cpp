@@ -64,9 +64,18 @@ void SceneBuffer::Draw(const Camera& camera, const Destination& destination, std
         SmoothEdges();
         CopyPicture(framebuffer, destination);
     } else {
+        ReleaseDepth();
         SmoothEdges();
         destination.Bind();
     }
+}
+
+void SceneBuffer::ReleaseDepth() {
+    // A picture drawn once needs its depth no more, and the smoothing that follows needs as much memory again.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 1, 1);
 }
 
 void SceneBuffer::SmoothEdges() {

@@ -32,7 +32,8 @@ class SceneBuffer {
 public:
     SceneBuffer(Pipeline& pipeline, SmoothingScratch& scratch, IVec2 size, Antialiasing antialiasing);
     /// Draws with edge filtering straight into all of `target`, and smooths it there: for a picture drawn once, which
-    /// then needs no second one of its size. Lasts no longer than `target`.
+    /// then needs no second one of its size. It draws only once, as it lets go of its depth before smoothing. Lasts
+    /// no longer than `target`.
     SceneBuffer(Pipeline& pipeline, SmoothingScratch& scratch, const RenderTexture& target);
 
     bool Suits(IVec2 size, Antialiasing antialiasing) const;
@@ -42,6 +43,7 @@ public:
 
 private:
     void DrawScene(const Camera& camera, std::span<const Rect> hidden);
+    void ReleaseDepth();
     void SmoothEdges();
     void CopyPicture(GLuint from, const Destination& to) const;
 
