@@ -75,6 +75,12 @@ void Mesh::UnloadUnused() const {
     wasUnused = true;
 }
 
+void Mesh::ReleaseDeviceCopy() const {
+    slot.copy.reset();
+    slot.isStale = true;
+    wasUnused = false;  // What reads it next is the device, which needs it only for a moment.
+}
+
 void Mesh::Reload() const {
     geometry = source();
     isLoaded = true;

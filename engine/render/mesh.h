@@ -79,6 +79,11 @@ public:
     /// Lets go of the geometry once more, when it has a source, as the device does once it has a copy of its own.
     /// Kept from then on if anything reads it again. Either way it stays readable.
     void UnloadUnused() const;
+    /// Lets go of the device's copy, which is made again when it is next drawn, from geometry read again if need be
+    /// and let go of again once the device has it.
+    void ReleaseDeviceCopy() const;
+    /// Holds neither its geometry nor a device copy of it.
+    bool HoldsNothing() const { return !isLoaded && !slot.copy; }
 
     const Bounds& LocalBounds() const { return bounds; }
     int VertexCount() const { return vertexCount; }

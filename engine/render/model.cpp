@@ -4,8 +4,8 @@
 
 #include <glm/ext/quaternion_double.hpp>
 #include <map>
+#include <memory>
 #include <optional>
-#include <set>
 
 #include "engine/assets/resources.h"
 #include "engine/render/gltf_geometry.h"
@@ -52,16 +52,15 @@ std::optional<tinygltf::Model> ReadModel(const std::string& name) {
     }
 }
 
-/// Reads the geometry of a file's meshes again, once they have let go of it. The first of them to be needed brings
-/// those that have not been needed yet along with it, which saves reading the file for each: a model's meshes are
-/// mostly drawn together.
+/// Reads the geometry of a file's meshes again, once they have let go of it. Each reading of the file brings along
+/// the geometry of the others that hold nothing, neither geometry nor a device copy, which saves reading the file for
+/// each: a model's meshes are mostly drawn together, the first time and whenever they come back.
 class GeometrySource {
 public:
     explicit GeometrySource(std::string name) : name(std::move(name)) {}
 
-    void Add(const std::string& node, int index) {
-        nodes.emplace(node, index);
-        unread.insert(node);
+    void Add(const std::string& node, int index, const std::shared_ptr<const Mesh>& mesh) {
+        nodes.emplace(node, Node{index, mesh});
     }
 
     Geometry Read(const std::string& node) {
@@ -69,8 +68,11 @@ public:
         const std::optional<tinygltf::Model> file = ReadModel(name);
         if (!file) throw DataError("there is no longer a model named '" + name + "'");
         try {
-            unread.erase(node);
-            for (const std::string& other : std::exchange(unread, {})) readAhead.emplace(other, ReadNode(*file, other));
+            for (const auto& [other, entry] : nodes) {
+                if (other == node || readAhead.contains(other)) continue;
+                const std::shared_ptr<const Mesh> mesh = entry.mesh.lock();
+                if (mesh && mesh->HoldsNothing()) readAhead.emplace(other, ReadNode(*file, other));
+            }
             return ReadNode(*file, node);
         } catch (const std::exception& error) {
             throw DataError(name + ".glb: " + error.what());
@@ -78,13 +80,17 @@ public:
     }
 
 private:
+    struct Node {
+        int index = 0;
+        std::weak_ptr<const Mesh> mesh;
+    };
+
     Geometry ReadNode(const tinygltf::Model& file, const std::string& node) const {
-        return ReadGltfGeometry(file, file.nodes.at(nodes.at(node)));
+        return ReadGltfGeometry(file, file.nodes.at(nodes.at(node).index));
     }
 
     std::string name;
-    std::map<std::string, int> nodes;  ///< Those with a mesh, by name.
-    std::set<std::string> unread;
+    std::map<std::string, Node> nodes;  ///< Those with a mesh, by name.
     std::map<std::string, Geometry> readAhead;
 };
 
@@ -138,8 +144,8 @@ private:
         // is known.
         const auto mesh = meshes[node.name] = std::make_shared<Mesh>(ReadGltfGeometry(file, node));
         const bool deforms = node.skin >= 0 || !mesh->GetGeometry().blendShapes.empty();
-        source->Add(node.name, index);
         mesh->Unload([source = source, node = node.name] { return source->Read(node); });
+        source->Add(node.name, index, mesh);
         Data& renderer = components.Set(deforms ? "SkinnedMeshRenderer" : "MeshRenderer", Data::Record());
         renderer.Set("mesh", name + "#" + node.name);
         if (node.name.ends_with("Collider")) renderer.Set("enabled", false);

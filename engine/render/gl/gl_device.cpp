@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/buffer_copy.h"
 #include "engine/render/gl/texture_copy.h"
+#include "engine/render/gl/vertex_arrays.h"
 #include "engine/render/graphics_context.h"
 #include "engine/scene/phase.h"
 #include "engine/scene/time.h"
@@ -21,6 +22,10 @@ constexpr float kOverlayDepth = 10000;
 /// over four levels, a smaller budget decodes about one more small picture a second, and frames take no longer.
 constexpr std::size_t kPictureBudget = std::size_t{16} << 20;
 constexpr int kIdleFrames = 2 * time::kFramesPerSecond;
+/// The same for meshes read from files, which are read again when they come back: a scene that has been away for a
+/// few seconds, most often a level's room while the menus show. At most a frame's read of one file when it returns.
+constexpr std::size_t kMeshBudget = std::size_t{4} << 20;
+constexpr int kMeshIdleFrames = 5 * time::kFramesPerSecond;
 
 void SetScissor(const std::optional<Rect>& scissor, const Destination& destination) {
     if (!scissor) return glDisable(GL_SCISSOR_TEST);
@@ -120,6 +125,7 @@ std::vector<float> GlDevice::Read(const ComputeBuffer& buffer) {
 
 void GlDevice::DrawFrame() {
     TextureCopy::FitInto(kPictureBudget, kIdleFrames);
+    FitMeshesInto(kMeshBudget, kMeshIdleFrames);
     if (!context.Window()) return DrawScreen(AllOf(ScreenInMemory()));
 
     const Rect area = context.PictureArea();

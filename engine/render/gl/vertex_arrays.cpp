@@ -1,7 +1,10 @@
 #include "engine/render/gl/vertex_arrays.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
@@ -19,8 +22,23 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& values, GLenum usa
     glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), usage);
 }
 
+struct VertexBuffers;
+
+/// Every set of buffers there is, for FitMeshesInto, and the frames it has been called in.
+std::vector<VertexBuffers*> live;
+std::uint64_t frame = 0;
+
 /// One buffer for each list of vertex values, and the array that reads them.
 struct VertexBuffers : DeviceCopy {
+    VertexBuffers() : place(live.size()) { live.push_back(this); }
+    VertexBuffers(const VertexBuffers&) = delete;
+    VertexBuffers& operator=(const VertexBuffers&) = delete;
+    ~VertexBuffers() override {
+        live[place] = live.back();
+        live[place]->place = place;
+        live.pop_back();
+    }
+
     template <int N>
     void Set(Attribute attribute, const std::vector<Vec<N>>& values, GLenum usage) {
         if (values.empty()) return glDisableVertexAttribArray(attribute);
@@ -49,14 +67,28 @@ struct VertexBuffers : DeviceCopy {
     Name indices{Name::Kind::Buffer};
     std::optional<Name> buffers[kExtra];
     bool hasSurface = false;
+    const Mesh* mesh = nullptr;  ///< Set for a mesh's own copy, which FitMeshesInto may let go of; not for a pose.
+    std::size_t bytes = 0;
+    std::uint64_t lastDrawn = 0;
+    std::size_t place = 0;  ///< In the list of live buffers.
 };
 
+std::size_t BytesOf(const Geometry& geometry) {
+    const auto bytes = [](const auto& values) { return values.size() * sizeof(values[0]); };
+    return bytes(geometry.positions) + bytes(geometry.normals) + bytes(geometry.tangents) + bytes(geometry.colors) +
+           bytes(geometry.uvs) + bytes(geometry.light) + bytes(geometry.indices);
+}
+
 const VertexBuffers& BuffersOf(const Mesh& mesh) {
-    return mesh.Slot().Refreshed<VertexBuffers>([&mesh](VertexBuffers& buffers) {
+    VertexBuffers& copy = mesh.Slot().Refreshed<VertexBuffers>([&mesh](VertexBuffers& buffers) {
         buffers.SetForm(mesh.GetGeometry(), GL_STATIC_DRAW);
         buffers.SetSurface(mesh.GetGeometry());
+        buffers.mesh = &mesh;
+        buffers.bytes = BytesOf(mesh.GetGeometry());
         mesh.UnloadUnused();  // The device has its own copy now.
     });
+    copy.lastDrawn = frame;
+    return copy;
 }
 
 const VertexBuffers& BuffersOf(PosedVertices& posed, const Mesh& mesh) {
@@ -87,6 +119,29 @@ void BindVertices(const Renderer& renderer) {
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
     const Mesh& mesh = *renderer.GetMesh();
     glBindVertexArray((skinned ? BuffersOf(skinned->Pose(), mesh) : BuffersOf(mesh)).array);
+}
+
+void FitMeshesInto(std::size_t budget, int idleFrames) {
+    ++frame;
+    std::size_t total = BytesOfMeshes();
+    if (total <= budget) return;
+
+    std::vector<VertexBuffers*> idle;
+    for (VertexBuffers* buffers : live) {
+        if (buffers->mesh && buffers->lastDrawn + idleFrames < frame) idle.push_back(buffers);
+    }
+    std::ranges::sort(idle, {}, &VertexBuffers::lastDrawn);
+    for (VertexBuffers* buffers : idle) {
+        if (total <= budget) break;
+        total -= buffers->bytes;
+        buffers->mesh->ReleaseDeviceCopy();  // Deletes the buffers.
+    }
+}
+
+std::size_t BytesOfMeshes() {
+    std::size_t total = 0;
+    for (const VertexBuffers* buffers : live) total += buffers->mesh ? buffers->bytes : 0;
+    return total;
 }
 
 ListBuffers::ListBuffers() {

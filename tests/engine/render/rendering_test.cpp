@@ -6,6 +6,7 @@
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/texture_copy.h"
+#include "engine/render/gl/vertex_arrays.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
@@ -159,6 +160,36 @@ TEST_F(RenderingTest, PicturesLetGoOfOnTheDeviceComeBackWhenDrawnAgainAndRenderT
     EXPECT_TRUE(IsNear(showing(loaded), kGreen));
     EXPECT_TRUE(IsNear(showing(held), kRed));
     EXPECT_TRUE(IsNear(drawn->ReadPixels().At(1, 1), kBlue));
+}
+
+TEST_F(RenderingTest, MeshesLetGoOfOnTheDeviceAreReadAgainForTheirNextCopyAndLetGoOfAgain) {
+    const Ref<Renderer> square = AddSquare({}, kRed);
+    const Mesh& mesh = *square->GetMesh();
+    int reads = 0;
+    square->GetMesh()->Unload([&] {
+        ++reads;
+        return Square();
+    });
+    EXPECT_TRUE(IsNear(Middle(), kRed));
+    EXPECT_EQ(reads, 1);
+    const std::size_t before = gl::BytesOfMeshes();
+    ASSERT_GT(before, 0u);
+
+    gl::FitMeshesInto(0, 1);
+    EXPECT_EQ(gl::BytesOfMeshes(), before) << "what the last frame drew stays";
+    gl::FitMeshesInto(before, 0);
+    EXPECT_EQ(gl::BytesOfMeshes(), before) << "within the budget, nothing goes";
+    gl::FitMeshesInto(0, 0);
+    EXPECT_EQ(gl::BytesOfMeshes(), 0u);
+    EXPECT_TRUE(mesh.HoldsNothing());
+
+    EXPECT_TRUE(IsNear(Middle(), kRed));
+    EXPECT_TRUE(IsNear(Middle(), kRed));
+    EXPECT_EQ(reads, 2) << "read once for the new copy";
+    EXPECT_EQ(gl::BytesOfMeshes(), before);
+    EXPECT_FALSE(mesh.HoldsNothing());
+    mesh.GetGeometry();
+    EXPECT_EQ(reads, 3) << "the geometry was let go of once the device had it";
 }
 
 TEST_F(RenderingTest, BlitsAndReadBackKeepTheRowsOfLoadedPictures) {
