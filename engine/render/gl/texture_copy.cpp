@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/gl/device_budget.h"
 #include "engine/render/render_texture.h"
 
 namespace engine::gl {
@@ -109,19 +110,9 @@ std::size_t TextureCopy::BytesOfPictures() {
 
 void TextureCopy::FitInto(std::size_t budget, int idleFrames) {
     ++frame;
-    std::size_t total = BytesOfPictures();
-    if (total <= budget) return;
-
-    std::vector<TextureCopy*> idle;
-    for (TextureCopy* copy : live) {
-        if (copy->source && copy->lastDrawn + idleFrames < frame) idle.push_back(copy);
-    }
-    std::ranges::sort(idle, {}, &TextureCopy::lastDrawn);
-    for (TextureCopy* copy : idle) {
-        if (total <= budget) break;
-        total -= copy->bytes;
-        copy->Release();
-    }
+    LetGoOfLeastLatelyDrawn(
+        live, budget, frame - std::min<std::uint64_t>(frame, idleFrames),
+        [](const TextureCopy& copy) { return copy.source != nullptr; }, [](TextureCopy& copy) { copy.Release(); });
 }
 
 void TextureCopy::Release() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/gl/name.h"
 #include "engine/render/texture.h"
@@ -34,6 +35,9 @@ public:
     GLuint Framebuffer();
 
 private:
+    template <class Copy, class MayLetGo, class LetGo>
+    friend void LetGoOfLeastLatelyDrawn(const std::vector<Copy*>&, std::size_t, std::uint64_t, MayLetGo, LetGo);
+
     void Release();
 
     Name id{Name::Kind::Texture};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/device_budget.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
@@ -123,19 +124,10 @@ void BindVertices(const Renderer& renderer) {
 
 void FitMeshesInto(std::size_t budget, int idleFrames) {
     ++frame;
-    std::size_t total = BytesOfMeshes();
-    if (total <= budget) return;
-
-    std::vector<VertexBuffers*> idle;
-    for (VertexBuffers* buffers : live) {
-        if (buffers->mesh && buffers->lastDrawn + idleFrames < frame) idle.push_back(buffers);
-    }
-    std::ranges::sort(idle, {}, &VertexBuffers::lastDrawn);
-    for (VertexBuffers* buffers : idle) {
-        if (total <= budget) break;
-        total -= buffers->bytes;
-        buffers->mesh->ReleaseDeviceCopy();  // Deletes the buffers.
-    }
+    LetGoOfLeastLatelyDrawn(
+        live, budget, frame - std::min<std::uint64_t>(frame, idleFrames),
+        [](const VertexBuffers& buffers) { return buffers.mesh != nullptr; },
+        [](const VertexBuffers& buffers) { buffers.mesh->ReleaseDeviceCopy(); });  // Deletes the buffers.
 }
 
 std::size_t BytesOfMeshes() {
