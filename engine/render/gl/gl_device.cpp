@@ -26,6 +26,12 @@ constexpr int kIdleFrames = 2 * time::kFramesPerSecond;
 /// few seconds, most often a level's room while the menus show. At most a frame's read of one file when it returns.
 constexpr std::size_t kMeshBudget = std::size_t{4} << 20;
 constexpr int kMeshIdleFrames = 5 * time::kFramesPerSecond;
+/// The same for programs, compiled again when they come back. On a software renderer each takes about a megabyte
+/// with the variants that it was compiled into, and a level and the screens around it draw with about two dozen;
+/// the game has half as many again, which a campaign would otherwise gather for good. One that returns costs a frame
+/// of up to a quarter of a second there, so only one unused for half a minute goes: a station of an earlier level.
+constexpr std::size_t kProgramBudget = 24;
+constexpr int kProgramIdleFrames = 30 * time::kFramesPerSecond;
 
 void SetScissor(const std::optional<Rect>& scissor, const Destination& destination) {
     if (!scissor) return glDisable(GL_SCISSOR_TEST);
@@ -126,6 +132,7 @@ std::vector<float> GlDevice::Read(const ComputeBuffer& buffer) {
 void GlDevice::DrawFrame() {
     TextureCopy::FitInto(kPictureBudget, kIdleFrames);
     FitMeshesInto(kMeshBudget, kMeshIdleFrames);
+    pipeline.FitPrograms(kProgramBudget, kProgramIdleFrames);
     if (!context.Window()) return DrawScreen(AllOf(ScreenInMemory()));
 
     const Rect area = context.PictureArea();

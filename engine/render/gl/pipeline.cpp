@@ -61,6 +61,11 @@ void Pipeline::BeginPass(const View& view, bool hasDepth) {
     Program::ReleaseCompiler();  // Programs are mostly made in bursts, at the first pass that draws with them.
 }
 
+void Pipeline::FitPrograms(std::size_t budget, int idleFrames) {
+    program = nullptr;  // It may be let go of, and another made where it was.
+    Program::FitInto(budget, idleFrames);
+}
+
 void Pipeline::Clear(const Color& color, bool depthToo) {
     SetState({});
     glClearColor(color.r, color.g, color.b, color.a);

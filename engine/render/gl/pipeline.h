@@ -17,6 +17,8 @@ public:
     /// Without depth, materials' depth tests and writes are ignored.
     void BeginPass(const View& view, bool hasDepth);
     void Clear(const Color& color, bool depthToo);
+    /// Call once between frames: Program::FitInto, for the programs that it draws with.
+    void FitPrograms(std::size_t budget, int idleFrames);
 
     void DrawSlot(const Renderer& renderer, int slot);
     /// Batches are drawn from the list that was set last.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/faults.h"
+#include "engine/render/gl/device_budget.h"
 #include "engine/render/linear_color.h"
 #include "engine/scene/time.h"
 
@@ -49,6 +50,10 @@ void DetachStages(GLuint program) {
     for (GLsizei i = 0; i < count; ++i) glDetachShader(program, stages[i]);
 }
 
+/// Every program there is, for FitInto, and the frames it has been called in.
+std::vector<Program*> live;
+std::uint64_t frame = 0;
+
 /// Whether the compiler has been used since it last let go of what it keeps between compilations.
 bool hasCompiled = false;
 
@@ -60,15 +65,46 @@ Mat3 NormalMatrix(const Mat3& matrix) {
 
 }  // namespace
 
+Program::Program() : place(live.size()) {
+    live.push_back(this);
+}
+
+Program::~Program() {
+    live[place] = live.back();
+    live[place]->place = place;
+    live.pop_back();
+}
+
 Program& Program::Of(const Shader& shader) {
-    return shader.Slot().Refreshed<Program>([&shader](Program& program) {
-        program.Build(shader, {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER});
+    Program& program = shader.Slot().Refreshed<Program>([&shader](Program& fresh) {
+        fresh.Build(shader, {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER});
     });
+    program.lastDrawn = frame;
+    return program;
 }
 
 Program& Program::OfKernel(const Shader& shader) {
-    return shader.Slot().Refreshed<Program>(
-        [&shader](Program& program) { program.Build(shader, {GL_COMPUTE_SHADER}); });
+    Program& program = shader.Slot().Refreshed<Program>(
+        [&shader](Program& fresh) { fresh.Build(shader, {GL_COMPUTE_SHADER}); });
+    program.lastDrawn = frame;
+    return program;
+}
+
+void Program::FitInto(std::size_t budget, int idleFrames) {
+    ++frame;
+    LetGoOfLeastLatelyDrawn(
+        live, budget, frame - std::min<std::uint64_t>(frame, idleFrames),
+        [](const Program&) { return std::size_t{1}; }, [](Program& program) { program.Release(); });
+}
+
+std::size_t Program::Count() {
+    return live.size();
+}
+
+void Program::Release() {
+    DeviceSlot& slot = source->Slot();
+    slot.isStale = true;
+    slot.copy.reset();  // Deletes this.
 }
 
 void Program::ReleaseCompiler() {
@@ -78,6 +114,7 @@ void Program::ReleaseCompiler() {
 
 void Program::Build(const Shader& shader, std::initializer_list<GLenum> stages) {
     hasCompiled = true;
+    source = &shader;
     for (const GLenum stage : stages) AttachStage(id, shader, stage);
     glLinkProgram(id);
     DetachStages(id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,11 +26,20 @@ public:
         GLint unit = 0;
     };
 
-    /// Compiled at first use. Throws a DataError with the compiler's words.
+    Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() override;
+
+    /// Compiled at first use, and again after FitInto let go of it. Throws a DataError with the compiler's words.
     static Program& Of(const Shader& shader);
     static Program& OfKernel(const Shader& shader);
     /// Lets the compiler drop what it keeps for further programs, if it has compiled any since it last did.
     static void ReleaseCompiler();
+    /// Call once between frames, while no program is in use. Lets go of the programs drawn least lately until at
+    /// most `budget` are left; one used within the last `idleFrames` frames is kept whatever the count.
+    static void FitInto(std::size_t budget, int idleFrames);
+    static std::size_t Count();
 
     GLuint Id() const { return id; }
     /// The property behind each texture unit.
@@ -41,6 +52,9 @@ public:
     void SetValues(const Properties& properties);
 
 private:
+    template <class Copy, class Weigh, class LetGo>
+    friend void LetGoOfLeastLatelyDrawn(const std::vector<Copy*>&, std::size_t, std::uint64_t, Weigh, LetGo);
+
     struct Uniform {
         void Set(const Vec4& newValue);
 
@@ -62,6 +76,7 @@ private:
     void Build(const Shader& shader, std::initializer_list<GLenum> stages);
     void FindUniforms();
     void FindBuffers();
+    void Release();
 
     Name id{Name::Kind::Program};
     std::vector<Uniform> uniforms;
@@ -73,6 +88,9 @@ private:
     MatrixUniform worldToClip;
     MatrixUniform objectToWorld;
     GLint normalToWorld = -1;
+    const Shader* source = nullptr;
+    std::uint64_t lastDrawn = 0;
+    std::size_t place = 0;  ///< In the list of live programs.
 };
 
 }  // namespace engine::gl

@@ -112,7 +112,7 @@ void TextureCopy::FitInto(std::size_t budget, int idleFrames) {
     ++frame;
     LetGoOfLeastLatelyDrawn(
         live, budget, frame - std::min<std::uint64_t>(frame, idleFrames),
-        [](const TextureCopy& copy) { return copy.source != nullptr; }, [](TextureCopy& copy) { copy.Release(); });
+        [](const TextureCopy& copy) { return copy.source ? copy.bytes : 0; }, [](TextureCopy& copy) { copy.Release(); });
 }
 
 void TextureCopy::Release() {

@@ -35,8 +35,8 @@ public:
     GLuint Framebuffer();
 
 private:
-    template <class Copy, class MayLetGo, class LetGo>
-    friend void LetGoOfLeastLatelyDrawn(const std::vector<Copy*>&, std::size_t, std::uint64_t, MayLetGo, LetGo);
+    template <class Copy, class Weigh, class LetGo>
+    friend void LetGoOfLeastLatelyDrawn(const std::vector<Copy*>&, std::size_t, std::uint64_t, Weigh, LetGo);
 
     void Release();
 

@@ -126,7 +126,7 @@ void FitMeshesInto(std::size_t budget, int idleFrames) {
     ++frame;
     LetGoOfLeastLatelyDrawn(
         live, budget, frame - std::min<std::uint64_t>(frame, idleFrames),
-        [](const VertexBuffers& buffers) { return buffers.mesh != nullptr; },
+        [](const VertexBuffers& buffers) { return buffers.mesh ? buffers.bytes : 0; },
         [](const VertexBuffers& buffers) { buffers.mesh->ReleaseDeviceCopy(); });  // Deletes the buffers.
 }
 

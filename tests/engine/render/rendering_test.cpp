@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/gl/texture_copy.h"
 #include "engine/render/gl/vertex_arrays.h"
 #include "engine/render/material.h"
@@ -190,6 +191,28 @@ TEST_F(RenderingTest, MeshesLetGoOfOnTheDeviceAreReadAgainForTheirNextCopyAndLet
     EXPECT_FALSE(mesh.HoldsNothing());
     mesh.GetGeometry();
     EXPECT_EQ(reads, 3) << "the geometry was let go of once the device had it";
+}
+
+TEST_F(RenderingTest, ProgramsLetGoOfAreCompiledAgainWithTheirValuesAndPictures) {
+    const Ref<Renderer> square = AddSquare({}, kRed);
+    square->OwnMaterial()->SetMainTexture(std::make_shared<Texture>(Image({1, 1}, Pixel::From(kWhite))));
+    EXPECT_TRUE(IsNear(Middle(), kRed));
+    const std::size_t before = gl::Program::Count();
+    ASSERT_GT(before, 0u);
+
+    gl::Program::FitInto(0, 1);
+    EXPECT_EQ(gl::Program::Count(), before) << "what the last frame drew with stays";
+    gl::Program::FitInto(before, 0);
+    EXPECT_EQ(gl::Program::Count(), before) << "within the budget, nothing goes";
+    gl::Program::FitInto(0, 0);
+    EXPECT_EQ(gl::Program::Count(), 0u);
+
+    EXPECT_TRUE(IsNear(Middle(), kRed));
+    square->OwnMaterial()->SetMainTexture(std::make_shared<Texture>(Image({1, 1}, Pixel::From(kBlue))));
+    EXPECT_TRUE(IsNear(Middle(), kBlack)) << "red times blue";
+    square->OwnMaterial()->SetMainColor(kWhite);
+    EXPECT_TRUE(IsNear(Middle(), kBlue));
+    EXPECT_EQ(gl::Program::Count(), before);
 }
 
 TEST_F(RenderingTest, BlitsAndReadBackKeepTheRowsOfLoadedPictures) {
