@@ -26,11 +26,12 @@ constexpr int kIdleFrames = 2 * time::kFramesPerSecond;
 /// few seconds, most often a level's room while the menus show. At most a frame's read of one file when it returns.
 constexpr std::size_t kMeshBudget = std::size_t{4} << 20;
 constexpr int kMeshIdleFrames = 5 * time::kFramesPerSecond;
-/// The same for programs, compiled again when they come back. On a software renderer each takes about a megabyte
-/// with the variants that it was compiled into, and a level and the screens around it draw with about two dozen;
-/// the game has half as many again, which a campaign would otherwise gather for good. One that returns costs a frame
-/// of up to a quarter of a second there, so only one unused for half a minute goes: a station of an earlier level.
-constexpr std::size_t kProgramBudget = 24;
+/// The same for programs, compiled again when they come back. On a software renderer each takes 0.6 to 3 MB with the
+/// variants that it was compiled into; level 1 and the screens around it draw with 25, the first sixteen levels with
+/// 34, and all would otherwise stay for good. One that returns costs a frame of up to a quarter of a second there, so
+/// only one unused for half a minute goes, most often a station of an earlier level. Over sixteen drawn levels,
+/// keeping 24 peaked 12 MB higher than keeping 16.
+constexpr std::size_t kProgramBudget = 16;
 constexpr int kProgramIdleFrames = 30 * time::kFramesPerSecond;
 
 void SetScissor(const std::optional<Rect>& scissor, const Destination& destination) {
