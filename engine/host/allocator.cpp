@@ -10,9 +10,10 @@ void KeepFreedMemory() {
     constexpr int kMebibyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 1024 * kMebibyte);
     mallopt(M_TOP_PAD, 64 * kMebibyte);
-    // Blocks of a mebibyte and more are mapped on their own and go back to the system as soon as they are freed, not
-    // at the next trim: a photo, its smoothing and the pictures read back come and go within a second. Over sixteen
-    // drawn levels the peak was 10 MB lower than with 32 MB here, and the frames took as long.
+    // Blocks of a mebibyte and more that the heap has no room for are mapped on their own, and go back to the system
+    // as soon as they are freed rather than at the next trim: a photo, its smoothing and the pictures read back come
+    // and go within a second. Over sixteen drawn levels the peak was 3 to 10 MB lower than with 32 MB here (three
+    // trials side by side), and the frames took as long.
     mallopt(M_MMAP_THRESHOLD, kMebibyte);
 }
 

@@ -29,8 +29,8 @@ constexpr int kMeshIdleFrames = 5 * time::kFramesPerSecond;
 /// The same for programs, compiled again when they come back. On a software renderer each takes 0.6 to 3 MB with the
 /// variants that it was compiled into; level 1 and the screens around it draw with 25, the first sixteen levels with
 /// 34, and all would otherwise stay for good. One that returns costs a frame of up to a quarter of a second there, so
-/// only one unused for half a minute goes, most often a station of an earlier level. Over sixteen drawn levels,
-/// keeping 24 peaked 12 MB higher than keeping 16.
+/// only one unused for 1,800 drawn frames (half a minute when none is skipped) goes, most often a station of an
+/// earlier level. Over sixteen drawn levels, keeping 24 peaked 12 MB higher than keeping 16.
 constexpr std::size_t kProgramBudget = 16;
 constexpr int kProgramIdleFrames = 30 * time::kFramesPerSecond;
 

@@ -17,7 +17,7 @@ public:
     /// Without depth, materials' depth tests and writes are ignored.
     void BeginPass(const View& view, bool hasDepth);
     void Clear(const Color& color, bool depthToo);
-    /// Call once between frames: Program::FitInto, for the programs that it draws with.
+    /// Call once between frames: Program::FitInto, for every program, kernels included.
     void FitPrograms(std::size_t budget, int idleFrames);
 
     void DrawSlot(const Renderer& renderer, int slot);

@@ -202,6 +202,9 @@ TEST_F(RenderingTest, ProgramsLetGoOfAreCompiledAgainWithTheirValuesAndPictures)
 
     gl::Program::FitInto(0, 1);
     EXPECT_EQ(gl::Program::Count(), before) << "what the last frame drew with stays";
+    Capture();
+    gl::Program::FitInto(0, 1);
+    EXPECT_EQ(gl::Program::Count(), before) << "a program drawn with again counts as drawn lately";
     gl::Program::FitInto(before, 0);
     EXPECT_EQ(gl::Program::Count(), before) << "within the budget, nothing goes";
     gl::Program::FitInto(0, 0);
