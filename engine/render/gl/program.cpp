@@ -50,9 +50,8 @@ void DetachStages(GLuint program) {
     for (GLsizei i = 0; i < count; ++i) glDetachShader(program, stages[i]);
 }
 
-/// Every program there is, for FitInto, and the frames it has been called in.
-std::vector<Program*> live;
-std::uint64_t frame = 0;
+/// Every program there is, for FitInto.
+Roll<Program> roll;
 
 /// Whether the compiler has been used since it last let go of what it keeps between compilations.
 bool hasCompiled = false;
@@ -65,40 +64,36 @@ Mat3 NormalMatrix(const Mat3& matrix) {
 
 }  // namespace
 
-Program::Program() : place(live.size()) {
-    live.push_back(this);
+Program::Program() {
+    roll.Join(*this);
 }
 
 Program::~Program() {
-    live[place] = live.back();
-    live[place]->place = place;
-    live.pop_back();
+    roll.Leave(*this);
 }
 
 Program& Program::Of(const Shader& shader) {
     Program& program = shader.Slot().Refreshed<Program>([&shader](Program& fresh) {
         fresh.Build(shader, {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER});
     });
-    program.lastDrawn = frame;
+    program.lastDrawn = roll.Frame();
     return program;
 }
 
 Program& Program::OfKernel(const Shader& shader) {
     Program& program = shader.Slot().Refreshed<Program>(
         [&shader](Program& fresh) { fresh.Build(shader, {GL_COMPUTE_SHADER}); });
-    program.lastDrawn = frame;
+    program.lastDrawn = roll.Frame();
     return program;
 }
 
 void Program::FitInto(std::size_t budget, int idleFrames) {
-    ++frame;
-    LetGoOfLeastLatelyDrawn(
-        live, budget, frame - std::min<std::uint64_t>(frame, idleFrames),
-        [](const Program&) { return std::size_t{1}; }, [](Program& program) { program.Release(); });
+    roll.FitInto(
+        budget, idleFrames, [](const Program&) { return std::size_t{1}; }, [](Program& program) { program.Release(); });
 }
 
 std::size_t Program::Count() {
-    return live.size();
+    return roll.Copies().size();
 }
 
 void Program::Release() {

@@ -11,6 +11,9 @@
 
 namespace engine::gl {
 
+template <class Copy>
+class Roll;
+
 /// What all draws of one pass share.
 struct View {
     Mat4 worldToClip{1};
@@ -52,8 +55,7 @@ public:
     void SetValues(const Properties& properties);
 
 private:
-    template <class Copy, class Weigh, class LetGo>
-    friend void LetGoOfLeastLatelyDrawn(const std::vector<Copy*>&, std::size_t, std::uint64_t, Weigh, LetGo);
+    friend class Roll<Program>;
 
     struct Uniform {
         void Set(const Vec4& newValue);
@@ -90,7 +92,7 @@ private:
     GLint normalToWorld = -1;
     const Shader* source = nullptr;
     std::uint64_t lastDrawn = 0;
-    std::size_t place = 0;  ///< In the list of live programs.
+    std::size_t place = 0;  ///< In the roll of programs.
 };
 
 }  // namespace engine::gl

@@ -11,9 +11,8 @@
 namespace engine::gl {
 namespace {
 
-/// Every copy there is, for FitInto, and the frames it has been called in.
-std::vector<TextureCopy*> live;
-std::uint64_t frame = 0;
+/// Every copy there is, for FitInto.
+Roll<TextureCopy> roll;
 
 /// Makes a new render texture transparent black a band of rows at a time, so that no picture of zeros as large as
 /// the texture is ever held.
@@ -77,14 +76,12 @@ bool HoldsHalfFloats(const Texture& texture) {
     return target && target->GetFormat() == RenderTexture::Format::HalfFloats;
 }
 
-TextureCopy::TextureCopy() : place(live.size()) {
-    live.push_back(this);
+TextureCopy::TextureCopy() {
+    roll.Join(*this);
 }
 
 TextureCopy::~TextureCopy() {
-    live[place] = live.back();
-    live[place]->place = place;
-    live.pop_back();
+    roll.Leave(*this);
 }
 
 TextureCopy& TextureCopy::Of(const Texture& texture, bool blendsMipmaps) {
@@ -98,21 +95,20 @@ TextureCopy& TextureCopy::Of(const Texture& texture, bool blendsMipmaps) {
         const std::size_t pixelBytes = texture.MaskValues().empty() ? 4 : 1;
         fresh.bytes = isPicture ? pixels * pixelBytes * (texture.GetSampling().hasMipmaps ? 4 : 3) / 3 : 0;
     });
-    copy.lastDrawn = frame;
+    copy.lastDrawn = roll.Frame();
     return copy;
 }
 
 std::size_t TextureCopy::BytesOfPictures() {
     std::size_t total = 0;
-    for (const TextureCopy* copy : live) total += copy->bytes;
+    for (const TextureCopy* copy : roll.Copies()) total += copy->bytes;
     return total;
 }
 
 void TextureCopy::FitInto(std::size_t budget, int idleFrames) {
-    ++frame;
-    LetGoOfLeastLatelyDrawn(
-        live, budget, frame - std::min<std::uint64_t>(frame, idleFrames),
-        [](const TextureCopy& copy) { return copy.source ? copy.bytes : 0; }, [](TextureCopy& copy) { copy.Release(); });
+    roll.FitInto(
+        budget, idleFrames, [](const TextureCopy& copy) { return copy.source ? copy.bytes : 0; },
+        [](TextureCopy& copy) { copy.Release(); });
 }
 
 void TextureCopy::Release() {

@@ -9,6 +9,9 @@
 
 namespace engine::gl {
 
+template <class Copy>
+class Roll;
+
 bool HoldsHalfFloats(const Texture& texture);
 
 /// A texture on the device.
@@ -35,8 +38,7 @@ public:
     GLuint Framebuffer();
 
 private:
-    template <class Copy, class Weigh, class LetGo>
-    friend void LetGoOfLeastLatelyDrawn(const std::vector<Copy*>&, std::size_t, std::uint64_t, Weigh, LetGo);
+    friend class Roll<TextureCopy>;
 
     void Release();
 
@@ -45,7 +47,7 @@ private:
     const Texture* source = nullptr;  ///< Set when its pixels can be uploaded again.
     std::size_t bytes = 0;
     std::uint64_t lastDrawn = 0;
-    std::size_t place = 0;  ///< In the list of live copies.
+    std::size_t place = 0;  ///< In the roll of copies.
 };
 
 }  // namespace engine::gl

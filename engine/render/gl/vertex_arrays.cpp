@@ -25,20 +25,15 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& values, GLenum usa
 
 struct VertexBuffers;
 
-/// Every set of buffers there is, for FitMeshesInto, and the frames it has been called in.
-std::vector<VertexBuffers*> live;
-std::uint64_t frame = 0;
+/// Every set of buffers there is, for FitMeshesInto.
+Roll<VertexBuffers> roll;
 
 /// One buffer for each list of vertex values, and the array that reads them.
 struct VertexBuffers : DeviceCopy {
-    VertexBuffers() : place(live.size()) { live.push_back(this); }
+    VertexBuffers() { roll.Join(*this); }
     VertexBuffers(const VertexBuffers&) = delete;
     VertexBuffers& operator=(const VertexBuffers&) = delete;
-    ~VertexBuffers() override {
-        live[place] = live.back();
-        live[place]->place = place;
-        live.pop_back();
-    }
+    ~VertexBuffers() override { roll.Leave(*this); }
 
     template <int N>
     void Set(Attribute attribute, const std::vector<Vec<N>>& values, GLenum usage) {
@@ -71,7 +66,7 @@ struct VertexBuffers : DeviceCopy {
     const Mesh* mesh = nullptr;  ///< Set for a mesh's own copy, which FitMeshesInto may let go of; not for a pose.
     std::size_t bytes = 0;
     std::uint64_t lastDrawn = 0;
-    std::size_t place = 0;  ///< In the list of live buffers.
+    std::size_t place = 0;  ///< In the roll of buffers.
 };
 
 std::size_t BytesOf(const Geometry& geometry) {
@@ -88,7 +83,7 @@ const VertexBuffers& BuffersOf(const Mesh& mesh) {
         buffers.bytes = BytesOf(mesh.GetGeometry());
         mesh.UnloadUnused();  // The device has its own copy now.
     });
-    copy.lastDrawn = frame;
+    copy.lastDrawn = roll.Frame();
     return copy;
 }
 
@@ -123,16 +118,14 @@ void BindVertices(const Renderer& renderer) {
 }
 
 void FitMeshesInto(std::size_t budget, int idleFrames) {
-    ++frame;
-    LetGoOfLeastLatelyDrawn(
-        live, budget, frame - std::min<std::uint64_t>(frame, idleFrames),
-        [](const VertexBuffers& buffers) { return buffers.mesh ? buffers.bytes : 0; },
+    roll.FitInto(
+        budget, idleFrames, [](const VertexBuffers& buffers) { return buffers.mesh ? buffers.bytes : 0; },
         [](const VertexBuffers& buffers) { buffers.mesh->ReleaseDeviceCopy(); });  // Deletes the buffers.
 }
 
 std::size_t BytesOfMeshes() {
     std::size_t total = 0;
-    for (const VertexBuffers* buffers : live) total += buffers->mesh ? buffers->bytes : 0;
+    for (const VertexBuffers* buffers : roll.Copies()) total += buffers->mesh ? buffers->bytes : 0;
     return total;
 }
 
