@@ -81,8 +81,8 @@ Program& Program::Of(const Shader& shader) {
 }
 
 Program& Program::OfKernel(const Shader& shader) {
-    Program& program = shader.Slot().Refreshed<Program>(
-        [&shader](Program& fresh) { fresh.Build(shader, {GL_COMPUTE_SHADER}); });
+    Program& program =
+        shader.Slot().Refreshed<Program>([&shader](Program& fresh) { fresh.Build(shader, {GL_COMPUTE_SHADER}); });
     program.lastDrawn = roll.Frame();
     return program;
 }
