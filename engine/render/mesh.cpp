@@ -76,8 +76,7 @@ void Mesh::UnloadUnused() const {
 }
 
 void Mesh::ReleaseDeviceCopy() const {
-    slot.copy.reset();
-    slot.isStale = true;
+    slot.Release();
     wasUnused = false;  // What reads it next is the device, which needs it only for a moment.
 }
 

@@ -26,6 +26,12 @@ struct DeviceSlot {
         return static_cast<Copy&>(*copy);
     }
 
+    /// Deletes the copy, so that the next Refreshed makes it anew.
+    void Release() {
+        copy.reset();
+        isStale = true;
+    }
+
     std::unique_ptr<DeviceCopy> copy;
     bool isStale = true;  ///< The thing has changed since the copy was made.
 };

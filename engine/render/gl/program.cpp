@@ -97,9 +97,7 @@ std::size_t Program::Count() {
 }
 
 void Program::Release() {
-    DeviceSlot& slot = source->Slot();
-    slot.isStale = true;
-    slot.copy.reset();  // Deletes this.
+    source->Slot().Release();  // Deletes this.
 }
 
 void Program::ReleaseCompiler() {

@@ -112,9 +112,7 @@ void TextureCopy::FitInto(std::size_t budget, int idleFrames) {
 }
 
 void TextureCopy::Release() {
-    DeviceSlot& slot = source->Slot();
-    slot.isStale = true;
-    slot.copy.reset();  // Deletes this.
+    source->Slot().Release();  // Deletes this.
 }
 
 GLuint TextureCopy::Framebuffer() {
