@@ -35,6 +35,10 @@ install_packages() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
+    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+        fail "Some packages are missing, and there is no sudo here. As root, run:
+apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+    fi
     echo "Installing ${missing[*]}"
     as_root apt-get update -qq || echo "Could not refresh the package lists; trying those that are here." >&2
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"

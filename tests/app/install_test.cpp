@@ -19,7 +19,7 @@ TEST(InstallTest, TheInstalledGameIsSmallAndRunsOnItsOwnContentWhereverItIsMoved
     const VirtualDisplay display;
     const auto start = [&] {
         return Process(
-            {folder / "moved/bin/glow-kitchen", "--data-dir", folder / "save", "--size", "180x320", "--verbose"},
+            {folder / "moved/games/glow-kitchen", "--data-dir", folder / "save", "--size", "180x320", "--verbose"},
             {display.Variable(), "ALSOFT_DRIVERS=null"});
     };
     {
