@@ -37,7 +37,7 @@ install_packages() {
 
     if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
         fail "Some packages are missing, and there is no sudo here. As root, run:
-apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
     fi
     echo "Installing ${missing[*]}"
     as_root apt-get update -qq || echo "Could not refresh the package lists; trying those that are here." >&2
