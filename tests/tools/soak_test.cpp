@@ -40,7 +40,10 @@ TEST_P(SoakKills, TwentyFiveKills) {
 INSTANTIATE_TEST_SUITE_P(Soak, SoakKills, testing::Range(0, 8));
 
 // The first lap loads the content. After that, each lap may hold no more than the one before, but for the player's
-// different choices.
+// different choices: the products she made are kept, and listed. Only what the game's own run decides is weighed: the
+// objects, materials, textures, meshes and subscriptions alive, and the memory the main thread holds through `new`, all
+// of which are the same in every run. The heap as a whole is printed but not weighed: the drivers' threads run ahead or
+// fall behind with the machine's load, and move it by 10 MB or more at the same point of the same run.
 TEST_F(SoakGrowth, NothingGrowsFromLapToLap) {
     constexpr double kLeeway = 1.05;
     const int lap = LapLength(0);
@@ -55,7 +58,9 @@ TEST_F(SoakGrowth, NothingGrowsFromLapToLap) {
                 most = std::max(most, levels[number * lap + i]["census"][count.Key()].AsDouble());
             return most;
         };
-        EXPECT_LE(mostInLap(laps - 1), mostInLap(1) * kLeeway) << count.Key();
+        if (count.Key() != "heapMb") {
+            EXPECT_LE(mostInLap(laps - 1), mostInLap(1) * kLeeway) << count.Key();
+        }
         std::cout << count.Key() << ": " << mostInLap(1) << " in the second lap, " << mostInLap(laps - 1)
                   << " in the last\n";
     }

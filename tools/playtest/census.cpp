@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
+#include "tools/playtest/held_memory.h"
 
 namespace playtest {
 
@@ -13,6 +14,7 @@ engine::Data Census() {
     const struct mallinfo2 heap = mallinfo2();
     engine::Data counts = engine::Data::Record();
     counts.Set("heapMb", static_cast<int>((heap.uordblks + heap.hblkhd) >> 20));
+    counts.Set("heldKb", static_cast<int>(HeldByMainThread() >> 10));
     counts.Set("objectsAndComponents", engine::Tracked::Count());
     counts.Set("materials", engine::Counted<engine::Material>::LiveCount());
     counts.Set("textures", engine::Counted<engine::Texture>::LiveCount());

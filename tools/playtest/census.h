@@ -4,7 +4,7 @@
 
 namespace playtest {
 
-/// How many of everything that could leak there are now, and the memory in use.
+/// How many of everything that could leak there are now, the memory that the game holds, and the heap in use.
 engine::Data Census();
 
 }  // namespace playtest
