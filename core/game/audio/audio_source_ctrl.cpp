@@ -2,7 +2,6 @@
 
 #include "core/game/audio/sound_manager.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/scene/time.h"
 
 namespace game {
 
@@ -19,9 +18,9 @@ void AudioSourceCtrl::PlayLooping(const AudioData& data, float volume, float pit
 void AudioSourceCtrl::StopSound() {
     ++endedPlays;
     isPaused = false;
+    if (const engine::Action callback = std::exchange(onStoppedSound, nullptr)) callback();
     audioSource().Stop();
     object().SetActive(false);
-    if (const engine::Action callback = std::exchange(onStoppedSound, nullptr)) callback();
 }
 
 void AudioSourceCtrl::SetPitch(float normalizedPitch) {
@@ -66,13 +65,11 @@ void AudioSourceCtrl::Begin(const AudioData& data, float volume, float pitch, bo
     maxVolume = data.volume * volume;
     isMuted = false;
     SetVolume(1);
-    FollowMuting();
     pitchLimits = data.pitchLimits;
     SetPitch(pitch);
 
     object().SetName(data.clipName);
     object().SetActive(true);
-    startFrame = engine::time::FrameCount();
     source.Play();
 }
 

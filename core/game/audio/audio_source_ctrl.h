@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/game/audio/audio_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/event.h"
@@ -17,8 +15,6 @@ public:
     bool IsDonePlaying() const { return !audioSource().IsPlaying(); }
     /// Tells one play from the next.
     int EndedPlays() const { return endedPlays; }
-    /// Of the play in hand.
-    std::int64_t StartFrame() const { return startFrame; }
 
     void SetPitch(float normalizedPitch);
     void SetVolume(float volume);
@@ -43,7 +39,6 @@ private:
     bool isMuted = false;
     float mutedVolume = 0;  ///< What it gets back when the muting ends.
     int endedPlays = 0;
-    std::int64_t startFrame = 0;
 
     // Nothing reads this.
     float clipLenght = 0;  ///< Seconds, of the last one-shot.

@@ -1,8 +1,5 @@
 #include "core/game/audio/sound_manager.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/game/audio/audio_source_ctrl.h"
 #include "core/game/player/player_data.h"
 #include "engine/audio/audio_listener.h"
@@ -15,10 +12,6 @@ namespace game {
 namespace {
 
 constexpr int kFirstPoolSize = 10;
-/// Copies of one clip begun within this many frames of each other add up nearly in step, as one sound played so many
-/// times as loud. The engine shares out the strength of those that begin in the same frame; a later copy takes what
-/// leaves them all as loud as that many things sounding apart.
-constexpr std::int64_t kCopyFrames = 3;
 
 struct LoopMuting {
     bool isOn = false;
@@ -56,11 +49,9 @@ SoundHandle SoundManager::PlaySoundReturn(std::string_view clipName, const engin
     const AudioData* data = self.FindPlayable(clipName);
     if (!data) return {};
     self.lastStartFrame = engine::time::FrameCount();
-    const auto copies = static_cast<float>(self.RecentCopies(*data));
-    const float share = std::sqrt(copies + 1) - std::sqrt(copies);
     AudioSourceCtrl& source = self.GetSrc();
     source.transform().SetPosition(pos);
-    source.PlaySound(*data, volume * share, pitch, std::move(onStoppedSound));
+    source.PlaySound(*data, volume, pitch, std::move(onStoppedSound));
     return SoundHandle(source);
 }
 
@@ -141,15 +132,6 @@ const AudioData* SoundManager::FindPlayable(std::string_view clipName) const {
     return data && data->clip ? data : nullptr;
 }
 
-int SoundManager::RecentCopies(const AudioData& data) const {
-    const std::int64_t frame = engine::time::FrameCount();
-    return static_cast<int>(std::ranges::count_if(audioSources, [&](const engine::Ref<AudioSourceCtrl>& source) {
-        const std::int64_t age = frame - source->StartFrame();
-        return source->object().IsActive() && age > 0 && age < kCopyFrames &&
-               source->audioSource().Clip() == data.clip && !source->audioSource().Loops();
-    }));
-}
-
 AudioSourceCtrl& SoundManager::GetSrc() {
     for (const engine::Ref<AudioSourceCtrl>& source : audioSources) {
         if (!source->object().IsActive()) return *source;
@@ -175,10 +157,10 @@ void SoundManager::Resume() {
         if (source->object().IsActive()) source->ResumePitch();
     }
     for (const std::string& clipName : std::exchange(soundsToPlayOnResume, {})) PlaySound(clipName);
-    if (!PlayerData::MusicEnabled()) {
-        musicSource->Stop();
-    } else if (!musicSource->IsPlaying()) {
+    if (PlayerData::MusicEnabled()) {
         musicSource->Play();
+    } else {
+        musicSource->Stop();
     }
 }
 

@@ -56,8 +56,6 @@ private:
     const AudioData* GetMusicData(std::string_view clipName) const;
     /// Null as well when sound is off or the row has no clip.
     const AudioData* FindPlayable(std::string_view clipName) const;
-    /// One-shots of the same clip that began in the last few frames, before this one, and are still heard.
-    int RecentCopies(const AudioData& data) const;
     void PlayPendingPress();
     AudioSourceCtrl& GetSrc();
     AudioSourceCtrl& AddSource();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game/audio/audio_source_ctrl.h"
@@ -145,37 +146,28 @@ TEST_F(SoundManagerTest, MutingSilencesOnlyLoopsAndKeepsTheirVolume) {
     EXPECT_EQ(loop.Source()->audioSource().Volume(), full / 2);
 }
 
-// Pieces land in the bowl a frame apart, and a click may start a pop twice: nearly in step, copies would add up to
-// twice the level of one, where things sounding apart come to 3 dB more.
-TEST_F(SoundManagerTest, CopiesOfAClipBegunFramesApartAreAsLoudAsThatManyApart) {
+// Pieces land in the bowl a frame apart: each copy of the clip still plays at its record's volume, and even five of
+// the loudest, begun a frame after each other, stay clear of full scale.
+TEST_F(SoundManagerTest, EveryOneShotPlaysAtItsRecordsVolume) {
     AudioDevice::OpenRecorder();
-    const auto peakWhenStartedAt = [&](const std::vector<int>& frames) {
-        float peak = 0;
-        for (int frame = 0; frame < engine::time::kFramesPerSecond; ++frame) {
-            for (const int start : frames) {
-                if (start == frame) SoundManager::PlaySound("Collect");
+    const auto& table = SoundManager::Instance()->clipData;
+    const float recorded = std::ranges::find(table, "Snap", &AudioData::clipName)->volume;
+    std::vector<SoundHandle> copies;
+    float peak = 0;
+    for (int frame = 0; frame < engine::time::kFramesPerSecond; ++frame) {
+        if (frame < 5) copies.push_back(SoundManager::PlaySoundReturn("Snap"));
+        Step();
+        for (const float sample : Service<AudioDevice>().Record(engine::time::kRealFrameTime))
+            peak = std::max(peak, std::abs(sample));
+        if (frame == 4) {
+            for (const SoundHandle& copy : copies) {
+                ASSERT_TRUE(copy);
+                EXPECT_EQ(copy.Source()->audioSource().Volume(), recorded);
             }
-            Step();
-            for (const float sample : Service<AudioDevice>().Record(engine::time::kRealFrameTime))
-                peak = std::max(peak, std::abs(sample));
         }
-        RunFor(2);
-        return peak;
-    };
-
-    const float one = peakWhenStartedAt({0});
-    ASSERT_GT(one, 0.01f);
-    for (const auto& starts : {std::vector{0, 1}, std::vector{0, 2}, std::vector{0, 1, 2}}) {
-        const float peak = peakWhenStartedAt(starts);
-        EXPECT_GT(peak, one) << starts.size() << " copies";
-        EXPECT_LT(peak, one * std::sqrt(static_cast<float>(starts.size())) * 1.05f) << starts.size() << " copies";
     }
-
-    // Further apart, each is a sound of its own.
-    const SoundHandle first = SoundManager::PlaySoundReturn("Collect");
-    RunFor(0.1f);
-    const SoundHandle second = SoundManager::PlaySoundReturn("Collect");
-    EXPECT_EQ(second.Source()->audioSource().Volume(), first.Source()->audioSource().Volume());
+    EXPECT_GT(peak, 0.01f);
+    EXPECT_LT(peak, 1);
 }
 
 TEST_F(SoundManagerTest, UnknownNamesAndTheSettingsPlayNothing) {
