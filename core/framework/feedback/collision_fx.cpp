@@ -26,9 +26,11 @@ void CollisionFx::AddFlash(engine::Object& go, bool useBlink) {
     const engine::Ref<engine::Renderer> renderer = go.GetComponent<engine::Renderer>();
     if (!renderer || !FlashEffect::CanFlash(*renderer)) return;
 
-    if (useBlink) StopBlink(go);  // Two blinks would be twice as bright.
     const std::shared_ptr<engine::Material> glow = Flasher().Clone();
-    renderer->AddMaterial(glow);
+    const engine::Renderer::MaterialList remembered = renderer->Materials();
+    engine::Renderer::MaterialList withGlow = remembered;
+    withGlow.push_back(glow);
+    renderer->SetMaterials(withGlow);
     if (useBlink) {
         glow->SetFloat(kWave, 1);
         return;
@@ -36,20 +38,20 @@ void CollisionFx::AddFlash(engine::Object& go, bool useBlink) {
 
     HapticFeedback::Generate(UIFeedbackType::Success);
     const auto show = [glow](engine::Color color) { glow->SetMainColor(color); };
-    const auto remove = [renderer, glow] { renderer->RemoveMaterial(glow); };
+    const auto putBack = [renderer, glow, remembered] {
+        glow->SetMainColor(engine::kWhite);
+        renderer->SetMaterials(remembered);
+    };
     RoutineHelper::For(renderer.Get())
         .Lerp(engine::kWhite.WithAlpha(0), engine::kWhite, kFlashSeconds, CurveManager::GetCurve("Flash"), kLinearBlend,
-              show, remove);
+              show, putBack);
 }
 
 void CollisionFx::StopBlink(engine::Object& go) {
     const engine::Ref<engine::Renderer> renderer = go.GetComponent<engine::Renderer>();
-    if (!renderer) return;
-    for (const std::shared_ptr<engine::Material>& material : renderer->Materials()) {
-        if (material && material->GetShader() == Flasher().GetShader() && material->GetFloat(kWave) > 0) {
-            renderer->RemoveMaterial(material);
-        }
-    }
+    if (!renderer || renderer->MaterialCount() <= 1) return;
+    const std::shared_ptr<engine::Material> last = renderer->MaterialAt(renderer->MaterialCount() - 1);
+    renderer->RemoveMaterial(last);
 }
 
 }  // namespace game

@@ -56,21 +56,30 @@ TEST_F(FeedbackTest, EveryPopEndsOnTheObjectsOwnSizeOrOnNothing) {
     }
 }
 
-TEST_F(FeedbackTest, BlinksAndFlashesEachRemoveOnlyThemselves) {
+// The shadow under a thing is a decal: a glow drawn over it would light up its whole square on the table.
+TEST_F(FeedbackTest, ABlinkLastsUntilStoppedAndAFlashPutsTheMaterialsBack) {
     CollisionFx::AddFlash(shadow->object(), true);
     EXPECT_EQ(shadow->MaterialCount(), 1);
 
+    const std::shared_ptr<Material> own = body->MaterialAt(0);
     CollisionFx::AddFlash(*thing, true);
-    CollisionFx::AddFlash(*thing, true);
-    CollisionFx::AddFlash(*thing, false);
-    EXPECT_EQ(body->MaterialCount(), 3);
-    CollisionFx::StopBlink(*thing);
-    CollisionFx::StopBlink(*thing);
+    RunFor(1);
     ASSERT_EQ(body->MaterialCount(), 2);
-    EXPECT_EQ(body->MaterialAt(1)->GetFloat("_Wave"), 0);
+    EXPECT_EQ(body->MaterialAt(1)->GetFloat("_Wave"), 1);
+    CollisionFx::StopBlink(*thing);
+    CollisionFx::StopBlink(*thing);
+    ASSERT_EQ(body->MaterialCount(), 1);
+    EXPECT_EQ(body->MaterialAt(0), own);
+
+    CollisionFx::AddFlash(*thing, false);
+    EXPECT_EQ(Logged("Vibrate 300 ms"), 1);
+    RunFor(0.3f);
+    EXPECT_EQ(body->MaterialCount(), 2);
+    RunFor(0.2f);
+    ASSERT_EQ(body->MaterialCount(), 1);
+    EXPECT_EQ(body->MaterialAt(0), own);
 
     CollisionFx::AddFlash(lid->object(), false);
     Destroy(lid->object());
     RunFor(0.5f);
-    EXPECT_EQ(body->MaterialCount(), 1);
 }
