@@ -53,6 +53,8 @@ void DebugMenu::OnCreated() {
     state.menu = this;
 
     DebugMenuBase::OnCreated();
+    usingDebug = false;
+    isActive = true;
     isHidden = true;
     ShowTitles();
     ClickedToggleActive();

@@ -16,6 +16,8 @@ public:
 
     void ClickedToggleActive() override;
 
+    static inline bool usingDebug = false;  ///< Nothing reads it.
+
 private:
     void OnCreated() override;
     void CreateAllInputs() override;

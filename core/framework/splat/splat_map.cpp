@@ -13,30 +13,28 @@ namespace game {
 namespace {
 
 constexpr int kMapPixels = 1024;
-constexpr float kTrailSize = 16;
 constexpr engine::Color kRed{1, 0, 0, 1};
 
 }  // namespace
 
 void SplatMap::Describe(engine::Schema<SplatMap>& schema) {
-    schema.Field("_Camera", &SplatMap::camera);
-    schema.Field("_DrawShader", &SplatMap::drawShader);
+    schema.Field("_Camera", &SplatMap::_camera);
+    schema.Field("_DrawShader", &SplatMap::_drawShader);
 }
 
 void SplatMap::OnStart() {
-    drawMaterial = std::make_shared<engine::Material>(drawShader);
+    drawMaterial = std::make_shared<engine::Material>(_drawShader);
     drawMaterial->SetMainColor(kRed);
-    drawMaterial->SetFloat("_SizeDivisor", kTrailSize);
 
     splatMap =
         std::make_shared<engine::RenderTexture>(engine::IVec2(kMapPixels), engine::RenderTexture::Format::HalfFloats);
-    snowMaterial = object().GetComponent<engine::Renderer>()->OwnMaterial();
-    snowMaterial->SetTexture("_Splat", splatMap);
+    _snowMaterial = object().GetComponent<engine::Renderer>()->OwnMaterial();
+    _snowMaterial->SetTexture("_Splat", splatMap);
 }
 
 void SplatMap::OnFrame() {
     if (!engine::input::PointerIsHeld()) return;
-    const auto hit = engine::physics::Raycast(camera->ScreenRay(engine::input::PointerPosition()));
+    const auto hit = engine::physics::Raycast(_camera->ScreenRay(engine::input::PointerPosition()));
     if (!hit) return;
 
     drawMaterial->SetVector("_Coordinate", {hit->textureCoordinate, 0, 0});

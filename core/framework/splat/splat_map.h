@@ -22,10 +22,10 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    engine::Ref<engine::Camera> camera;
-    std::shared_ptr<engine::Shader> drawShader;
+    engine::Ref<engine::Camera> _camera;
+    std::shared_ptr<engine::Shader> _drawShader;
     std::shared_ptr<engine::Material> drawMaterial;
-    std::shared_ptr<engine::Material> snowMaterial;
+    std::shared_ptr<engine::Material> _snowMaterial;
     std::shared_ptr<engine::RenderTexture> splatMap;  ///< Of floats, so that faint stamps still add up.
 };
 

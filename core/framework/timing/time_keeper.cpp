@@ -1,5 +1,7 @@
 #include "core/framework/timing/time_keeper.h"
 
+#include <algorithm>
+
 #include "engine/scene/time.h"
 
 namespace game {
@@ -24,6 +26,7 @@ double TimeKeeper::TimeCommand::Clock() const {
 void TimeKeeper::TimeCommand::UpdateWeight() {
     weight = FadeFactor(Elapsed(), fadeInDuration);
     if (totalDuration > 0) weight = std::min(weight, FadeFactor(totalDuration - Elapsed(), fadeOutDuration));
+    if (HasFinished()) weight = 0;
 }
 
 int TimeKeeper::SetTimeScale(float timeScale, float duration, float fadeInDuration, float fadeOutDuration,
@@ -66,10 +69,17 @@ void TimeKeeper::ResetTimeScaling() {
 }
 
 void TimeKeeper::OnFrame() {
-    std::erase_if(timeStack, std::mem_fn(&TimeCommand::HasFinished));
-    std::optional<float> slowest;
+    toRemove.clear();
     for (TimeCommand& command : timeStack) {
         command.UpdateWeight();
+        if (command.HasFinished()) toRemove.push_back(command.timeIdx);
+    }
+    std::erase_if(timeStack, [this](const TimeCommand& command) {
+        return std::ranges::find(toRemove, command.timeIdx) != toRemove.end();
+    });
+
+    std::optional<float> slowest;
+    for (const TimeCommand& command : timeStack) {
         const float scale = engine::Lerp(1.0f, command.targetTimeScale, command.weight);
         slowest = std::min(scale, slowest.value_or(scale));
     }

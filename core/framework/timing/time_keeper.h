@@ -41,6 +41,7 @@ private:
     void OnFrame() override;
 
     std::vector<TimeCommand> timeStack;
+    std::vector<int> toRemove;  ///< The ids that have finished, in the frame at hand.
 };
 
 }  // namespace game

@@ -14,11 +14,13 @@ bool Raycast(const engine::Ray& ray, engine::Vec3& hit, const engine::Plane& pla
 }  // namespace
 
 bool YPlaneRaycast(const engine::Ray& r, engine::Vec3& hit, float y) {
-    return Raycast(r, hit, {engine::kUp, -y});
+    yZeroPlane = engine::Plane::Through({0, y, 0}, engine::kUp);
+    return Raycast(r, hit, yZeroPlane);
 }
 
 bool ZPlaneRaycast(const engine::Ray& r, engine::Vec3& hit, float z) {
-    return Raycast(r, hit, {engine::kForward, -z});
+    zZeroPlane = engine::Plane::Through({0, 0, z}, engine::kForward);
+    return Raycast(r, hit, zZeroPlane);
 }
 
 bool GetScreenToWorldPosition(const engine::Vec2& screenPosition, engine::Vec3& hit, const engine::Camera& cam,
