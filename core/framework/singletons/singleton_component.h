@@ -34,15 +34,15 @@ protected:
         return true;
     }
 
-    /// Registers the first active T of the scene; false when there is none.
-    static bool RegisterFromScene(std::string_view nameInLog) {
+    /// Registers the first active T of the scene, and gives how many there were.
+    static std::size_t RegisterFromScene(std::string_view nameInLog) {
         const std::vector<engine::Ref<T>> found = engine::FindComponents<T>();
-        if (found.empty()) return false;
+        if (found.empty()) return 0;
 
         Registered() = found.front();
         for (std::size_t i = 1; i < found.size(); ++i) engine::Destroy(found[i]->object());
         if (found.size() > 1) engine::log::Error("{}{}", errorMessage, nameInLog);
-        return true;
+        return found.size();
     }
 
 private:
@@ -112,9 +112,10 @@ public:
     static engine::Ref<T> Instance() {
         if (Base::Registered()) return Base::Registered();
 
-        if (!Base::RegisterFromScene(engine::FullTypeName<T>())) {
+        const std::size_t found = Base::RegisterFromScene(engine::FullTypeName<T>());
+        if (found == 0) {
             engine::log::Error("Could not find singleton of type: {}", engine::FullTypeName<T>());
-        } else if (Base::Verbose()) {
+        } else if (found == 1 && Base::Verbose()) {
             engine::log::Info("SingletonScene: Found {} in the scene", engine::FullTypeName<T>());
         }
         return Base::Registered();

@@ -32,7 +32,6 @@ void HapticAnimationEvent::Notification() {
 }
 
 void HapticAnimationEvent::OnEnabled() {
-    isInterOpen = false;  // The advertisement may have ended while it was not listening.
     sdk::Ads().onPauseGame.Subscribe(this, &HapticAnimationEvent::SetInterstate);
 }
 
