@@ -23,6 +23,12 @@ TEST_F(ObjectPoolTest, ItGrowsOnDemandAndReusesInTheOrderOfReturn) {
     EXPECT_FALSE(first->object().IsActive());
     EXPECT_EQ(shelf.ChildCount(), 3);
     for (const Ref<PooledObject>& expected : {second, first, original}) EXPECT_EQ(pool.GetObject(), expected);
+
+    // One destroyed while it was out is simply gone from the pool.
+    Destroy(pool.GetObject()->object());
+    Step();
+    pool.ForceReturnAllObjects();
+    EXPECT_EQ(shelf.ChildCount(), 3);
 }
 
 TEST_F(ObjectPoolTest, AnEffectReturnsItselfAfterEveryUse) {

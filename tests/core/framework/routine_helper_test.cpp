@@ -1,5 +1,7 @@
 #include "core/framework/routines/routine_helper.h"
 
+#include <algorithm>
+
 #include "core/framework/utilities/unselect.h"
 #include "engine/scene/time.h"
 #include "tests/support/world_test.h"
@@ -9,15 +11,16 @@ using namespace game;
 
 using RoutineHelperTest = WorldTest;
 
+// A negative duration, as a step divided by a factor gone wrong would give, ends as a zero one rather than never.
 TEST_F(RoutineHelperTest, AnInterpolationRisesFromZeroToExactlyOneAndThenCompletes) {
-    for (const float duration : {0.0f, 0.33f}) {
+    for (const float duration : {-1.0f, 0.0f, 0.33f}) {
         for (const bool fixedUpdate : {false, true}) {
             std::vector<float> steps;
             const auto record = [&](float t) { steps.push_back(t); };
             RoutineHelper::Lerp(
                 duration, record, [&] { record(2); }, false, fixedUpdate);
             EXPECT_EQ(steps, std::vector{0.0f});
-            RunFor(duration + 0.05f);
+            RunFor(std::max(duration, 0.0f) + 0.05f);
             ASSERT_GE(steps.size(), 3U);
             EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
             EXPECT_EQ(steps.end()[-2], 1);
