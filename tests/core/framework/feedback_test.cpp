@@ -35,9 +35,13 @@ TEST_F(FeedbackTest, AFlashRestartsOnOneMaterialAndLeavesNothingBehind) {
     EXPECT_FALSE(thing->GetComponent<FlashEffect>());
 }
 
+// A setup authored without a material is as good as none, rather than a flash with nothing to draw.
 TEST_F(FeedbackTest, TheLastCustomFlashOfANameWins) {
     FeedbackManager::Flash(*thing, "Glow");
-    EXPECT_EQ(Logged("Can't find custom flash"), 1);
+    FeedbackManager::Instace()->customFlashSetups.push_back({"Bare"});
+    FeedbackManager::Flash(*thing, "Bare");
+    EXPECT_EQ(Logged("Can't find custom flash"), 2);
+    EXPECT_EQ(body->MaterialCount(), 1);
     for (const Color color : {kBlack, kWhite}) {
         FeedbackManager::Instace()->customFlashSetups.push_back({"Glow", {}, Material::WithShader("Flash"), color, 1});
     }
