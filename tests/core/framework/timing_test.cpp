@@ -24,6 +24,9 @@ TEST_F(TimingTest, ARepeatingTimerDropsItsOvershoot) {
     EXPECT_EQ(updates, 4);
     EXPECT_EQ(timer.GetNormalizedTime(), 0);
     EXPECT_FALSE(timer.IsDone());
+
+    // One of no length is over, rather than 0 / 0 of the way through.
+    EXPECT_EQ(Timer(0).GetNormalizedTime(), 1);
 }
 
 TEST_F(TimingTest, ALerperWaitsForRestartAndStopsAtItsTarget) {
