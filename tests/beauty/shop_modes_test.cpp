@@ -107,6 +107,15 @@ TEST_F(ShopModesTest, AWrongAnswerPaysNoCoinsAndIsRetriedAndAWinPaysOnceAndOnceM
     ASSERT_TRUE(IsShown("GameOverCustomerService/Win"));
     EXPECT_EQ(PlayerData::Currency(), kCoins);
     EXPECT_FALSE(PlayerData::HasShownUnlockScreen());
+    EXPECT_TRUE(IsShown("GameOverCustomerService/NoThanks") && !IsShown("GameOverCustomerService/Next"));
+
+    // Without an offer both ways on are shown.
+    sdk::LocalAds().SetMode(sdk::AdsMode::Offline);
+    Step(2);
+    EXPECT_TRUE(IsShown("GameOverCustomerService/NoThanks") && IsShown("GameOverCustomerService/Next"));
+    EXPECT_FALSE(IsShown("GameOverCustomerService/Double"));
+    sdk::LocalAds().SetMode(sdk::AdsMode::Reward);
+    Step(2);
 
     Click("GameOverCustomerService/Double");
     RunFor(2);

@@ -124,7 +124,10 @@ TEST_P(PeelMaskEndingTest, TheMaskTakesPimplesAwayOrInRevengeBringsThem) {
     RunFor(3);
     EXPECT_EQ(Find("GameOver/Regular/Photo").GetComponent<RawPicture>()->GetTexture(),
               isRevenge ? Client().endScreenshotRevenge : Client().endScreenshot);
-    EXPECT_EQ(Find("GameOver/Regular/Title").GetComponent<Label>()->Text(), isRevenge ? "Sweet Revenge!" : "Gorgeous!");
+    if (isRevenge) {
+        EXPECT_EQ(Find("GameOver/Regular/Comment/Words").GetComponent<Label>()->Text(),
+                  GameManager::CurrentLevel()->clientRequestInfo.clientFlavourText);
+    }
     Click("GameOver/NoThanks");
     EXPECT_EQ(PlayerData::PeelingMaskLevelCompleted(), 1);
 }

@@ -2,7 +2,6 @@
 
 #include "core/game/audio/sound_manager.h"
 #include "core/game/player/player_data.h"
-#include "engine/animation/animator.h"
 #include "engine/assets/describe.h"
 #include "engine/gui/button.h"
 #include "level/level.h"
@@ -14,7 +13,6 @@ void ModeEndPopup::Describe(engine::Schema<ModeEndPopup>& schema) {
     schema.Field("x2MoneyRVBtn", &ModeEndPopup::x2MoneyRVBtn);
     schema.Field("x2MoneyNoThx", &ModeEndPopup::x2MoneyNoThx);
     schema.Field("nextBtnNoRvs", &ModeEndPopup::nextBtnNoRvs);
-    schema.Field("curtain", &ModeEndPopup::curtain);
     schema.Operation("ClickedNextLevel", &ModeEndPopup::ClickedNextLevel);
     schema.Operation("ClickedRetry", &ModeEndPopup::ClickedRetry);
     schema.Operation("ClickedRV", &ModeEndPopup::ClickedRV);
@@ -22,6 +20,7 @@ void ModeEndPopup::Describe(engine::Schema<ModeEndPopup>& schema) {
 
 void ModeEndPopup::OnElementShown() {
     UI_Popup::OnElementShown();
+    // Neither mode ends through the level end that clears this, and the next level's new ingredient would never come.
     PlayerData::SetHasShownUnlockScreen(false);
 }
 
@@ -42,22 +41,17 @@ void ModeEndPopup::ClickedRV() {
 }
 
 void ModeEndPopup::ClickedNextLevel() {
-    Leave("new", "Lift", [] { GameManager::Instance()->NextLevel(); });
+    Leave("new", [] { GameManager::Instance()->NextLevel(); });
 }
 
-// A retry goes by way of the kitchen, so the curtain stays down a little longer.
 void ModeEndPopup::ClickedRetry() {
-    Leave("replay", "Hang", [] { GameManager::Instance()->RetryLevel(); });
+    Leave("replay", [] { GameManager::Instance()->RetryLevel(); });
 }
 
-void ModeEndPopup::Leave(std::string missionStartedType, std::string_view curtainState, engine::Action next) {
-    if (IsClosing()) return;
+void ModeEndPopup::Leave(std::string missionStartedType, engine::Action next) {
     GameManager::SetMissionStartedType(std::move(missionStartedType));
     SoundManager::PlaySound(SoundNames::Pop);
-    Close([curtain = curtain, curtainState, next = std::move(next)] {
-        if (curtain) curtain->Play(curtainState);
-        next();
-    });
+    Close(std::move(next));
 }
 
 }  // namespace game

@@ -36,9 +36,7 @@ protected:
     engine::Ref<engine::Button> nextBtnNoRvs;
 
 private:
-    void Leave(std::string missionStartedType, std::string_view curtainState, engine::Action next);
-
-    engine::Ref<engine::Animator> curtain;  ///< Optional: hides the change of level that follows the close.
+    void Leave(std::string missionStartedType, engine::Action next);
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/gui/label.h"
 #include "engine/gui/picture.h"
 #include "engine/gui/raw_picture.h"
+#include "engine/particles/particle_graphic.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int kPhotoSize = 1024;
 /// Seconds for which the offer is not yet reported as seen.
 constexpr float kInterstitialWait = 5;
-constexpr float kFlashTime = 0.1f;
 
 bool IsSponsorLevel() {
     return GameManager::CurrentLevel()->levelType == LevelType::Sponsor;
@@ -63,8 +63,6 @@ void UI_GameOver::Describe(engine::Schema<UI_GameOver>& schema) {
     schema.Field("bgSponsor", &UI_GameOver::bgSponsor);
     schema.Field("winPivot", &UI_GameOver::winPivot);
     schema.Field("losePivot", &UI_GameOver::losePivot);
-    schema.Field("curtain", &UI_GameOver::curtain);
-    schema.Field("hiddenBehindOverlay", &UI_GameOver::hiddenBehindOverlay);
     schema.Field("x2MoneyRVBtn", &UI_GameOver::x2MoneyRVBtn);
     schema.Field("x2MoneyNoThx", &UI_GameOver::x2MoneyNoThx);
     schema.Field("nextBtnNoRvs", &UI_GameOver::nextBtnNoRvs);
@@ -77,12 +75,6 @@ void UI_GameOver::Describe(engine::Schema<UI_GameOver>& schema) {
     schema.Field("standardcurrencyCounter", &UI_GameOver::standardcurrencyCounter);
     schema.Field("regularCoinPFX", &UI_GameOver::regularCoinPFX);
     schema.Field("regularClienComment", &UI_GameOver::regularClienComment);
-    schema.Field("title", &UI_GameOver::title);
-    schema.Field("caption", &UI_GameOver::caption);
-    schema.Field("regularTitle", &UI_GameOver::regularTitle);
-    schema.Field("regularCaption", &UI_GameOver::regularCaption);
-    schema.Field("revengeTitle", &UI_GameOver::revengeTitle);
-    schema.Field("revengeCaption", &UI_GameOver::revengeCaption);
     schema.Field("sponorLayout", &UI_GameOver::sponorLayout);
     schema.Field("sponsorPhoto", &UI_GameOver::sponsorPhoto);
     schema.Field("clientSponsorPortrait", &UI_GameOver::clientSponsorPortrait);
@@ -123,7 +115,6 @@ void UI_GameOver::OnDisabled() {
 engine::Routine UI_GameOver::EnableUI() {
     const bool didWin = GameState::didWinLevel();
     GameManager::Instance()->ssCam->SetEnabled(false);
-    for (const auto& part : hiddenBehindOverlay) part->SetActive(true);
     for (const auto& part : {bg, winPivot, losePivot}) part->SetActive(false);
     bgSponsor->SetActive(IsSponsorLevel());
     PrepareRewards();
@@ -134,7 +125,7 @@ engine::Routine UI_GameOver::EnableUI() {
     (didWin ? winPivot : losePivot)->SetActive(true);
     counting = StartRoutine(CountUpRewards());
     if (IsPeelMaskLevel()) {
-        StartRoutine(ShowPeelMaskPhoto());
+        ShowPeelMaskPhoto();
     } else {
         co_await TakeScreenShot();
     }
@@ -160,20 +151,19 @@ engine::Routine UI_GameOver::TakeScreenShot() {
 
     CameraPositionController::SetCameraPosition(CameraPositions::AddIngredients, 0, true);
     isTakingScreenshot = false;
-    if (sdk::CanShowRewarded()) co_await DressUpPhoto();
-    ShowPhotos(true);
+    if (sdk::CanShowRewarded()) {
+        co_await DressUpPhoto();
+    } else {
+        ShowPhotos(true);
+    }
 }
 
-engine::Routine UI_GameOver::ShowPeelMaskPhoto() {
+void UI_GameOver::ShowPeelMaskPhoto() {
     const Level& level = *GameManager::CurrentLevel();
     const PeelMaskClient& client = *level.peelingMaskController->Influencer()->GetComponent<PeelMaskClient>();
     isTakingScreenshot = false;
     photo->SetTexture(level.isRevengeLevel ? client.endScreenshotRevenge : client.endScreenshot);
     photo->object().SetActive(true);
-
-    // Her corner goes with the level, so the camera leaves it while the popup hides the scene.
-    co_await engine::Seconds(kFlashTime);
-    CameraPositionController::SetCameraPosition(CameraPositions::AddIngredients, 0, true);
 }
 
 void UI_GameOver::RenderPhoto() {
@@ -189,27 +179,28 @@ void UI_GameOver::RenderPhoto() {
     camera.target = nullptr;
 }
 
-// The popup steps back to its bare backdrop, and opens anew with the finished photo.
 engine::Routine UI_GameOver::DressUpPhoto() {
     isApplyingFilter = true;
-    std::vector<engine::Ref<engine::Object>> hidden = hiddenBehindOverlay;
-    std::erase_if(hidden, [](const engine::Ref<engine::Object>& part) { return !part->IsActive(); });
-    for (const auto& part : hidden) part->SetActive(false);
-    OpenAnimationComplete();
-    co_await engine::NextFrame();
+    ShowPhotos(false);
+    ShowParticles(false);
+    co_await engine::FrameEnd();
 
     engine::time::SetScale(0);
     const auto onComplete = [self = engine::Ref(this)](UI_PhotoFilter::Photo result) {
-        engine::time::SetScale(1);
         self->photoFilterResultRT = std::move(result);
+        self->ShowParticles(true);
+        engine::time::SetScale(1);
+        self->ShowPhotos(true);
         self->isApplyingFilter = false;
     };
     UI_PhotoFilter::Open(std::exchange(rt, nullptr), ClientHead(), onComplete, false, false, false);
     while (isApplyingFilter) co_await engine::NextFrame();
+}
 
-    for (const auto& part : hidden) part->SetActive(true);
-    if (anim) anim->Play(aOpen());
-    UI_Popup::OnElementShown();
+void UI_GameOver::ShowParticles(bool show) {
+    for (const auto& particles :
+         object().GetComponentsInChildren<engine::ParticleGraphic>(engine::Search::IncludeInactive))
+        particles->SetEnabled(show);
 }
 
 void UI_GameOver::ShowPhotos(bool show) {
@@ -227,8 +218,6 @@ void UI_GameOver::ShowClient() {
     clientFlavourText->SetText(level.isRevengeLevel ? request.clientFlavourText
                                                     : ListExtension::PickRandom(regularClienComment));
     sponsorFlavourText->SetText(request.clientFlavourText);
-    if (title) title->SetText(level.isRevengeLevel ? revengeTitle : regularTitle);
-    if (caption) caption->SetText(level.isRevengeLevel ? revengeCaption : regularCaption);
 
     const bool isSponsor = IsSponsorLevel();
     regularLayout->SetActive(!isSponsor);
@@ -245,9 +234,10 @@ void UI_GameOver::ClickedRetry() {
 }
 
 void UI_GameOver::Leave(std::string missionStartedType, engine::Action next) {
-    GameManager::SetMissionStartedType(std::move(missionStartedType));
+    audioCount.StopSound();
+    GameManager::SetMissionStartedType(missionStartedType);
     SoundManager::PlaySound(SoundNames::Pop);
-    GameManager::Instance()->ssCam->SetEnabled(false);
+    if (missionStartedType == "new") GameManager::Instance()->ssCam->SetEnabled(false);
     Close(std::move(next));
 }
 
@@ -259,11 +249,6 @@ void UI_GameOver::Close(engine::Action onComplete) {
     PayLikes();
     PayCoins();
     UI_Popup::Close(std::move(onComplete));
-}
-
-void UI_GameOver::CloseAnimationComplete() {
-    if (curtain) curtain->Play("Lift");
-    UI_Popup::CloseAnimationComplete();
 }
 
 void UI_GameOver::ResumeAnimations() {

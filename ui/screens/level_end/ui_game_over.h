@@ -50,15 +50,16 @@ private:
     void OnElementShown() override;
     void OnFrame() override;
     void OnDisabled() override;
-    void CloseAnimationComplete() override;
 
     engine::Routine EnableUI();
     engine::Routine TakeScreenShot();
     /// A peel-mask client brings her photo with her.
-    engine::Routine ShowPeelMaskPhoto();
+    void ShowPeelMaskPhoto();
     void RenderPhoto();
     engine::Routine DressUpPhoto();
     void ShowPhotos(bool show);
+    /// Those under the popup, which would show through the photo overlay.
+    void ShowParticles(bool show);
     void ShowClient();
     void Leave(std::string missionStartedType, engine::Action next);
 
@@ -78,8 +79,6 @@ private:
     engine::Ref<engine::Object> bgSponsor;
     engine::Ref<engine::Object> winPivot;
     engine::Ref<engine::Object> losePivot;
-    engine::Ref<engine::Animator> curtain;  ///< Optional: hides the change of level that follows the close.
-    std::vector<engine::Ref<engine::Object>> hiddenBehindOverlay;  ///< While the player dresses up the photo.
     engine::Ref<engine::Button> x2MoneyRVBtn;
     engine::Ref<engine::Button> x2MoneyNoThx;
     engine::Ref<engine::Button> nextBtnNoRvs;
@@ -93,13 +92,6 @@ private:
     engine::Ref<engine::Label> standardcurrencyCounter;
     engine::Ref<engine::ParticleSystem> regularCoinPFX;
     std::vector<std::string> regularClienComment;
-    // A revenge level ends in her dismay, which is no glow-up.
-    engine::Ref<engine::Label> title;
-    engine::Ref<engine::Label> caption;
-    std::string regularTitle;
-    std::string regularCaption;
-    std::string revengeTitle;
-    std::string revengeCaption;
 
     engine::Ref<engine::Object> sponorLayout;
     engine::Ref<engine::RawPicture> sponsorPhoto;

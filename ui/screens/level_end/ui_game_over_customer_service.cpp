@@ -64,7 +64,8 @@ void UI_GameOverCustomerService::UpdateBtnStates() {
 
     x2MoneyRVBtn->SetInteractable(isOffered);
     x2MoneyRVBtn->object().SetActive(isOffered);
-    x2MoneyNoThx->object().SetActive(isOffered);
+    if (isOffered) x2MoneyNoThx->SetInteractable(true);
+    x2MoneyNoThx->object().SetActive(true);
     nextBtnNoRvs->object().SetActive(!isOffered);
 }
 

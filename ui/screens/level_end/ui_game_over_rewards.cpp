@@ -130,9 +130,9 @@ void UI_GameOver::UpdateBtnStates() {
 
 void UI_GameOver::ClickedRV() {
     if (isOfferOver) return;
+    for (const auto& button : {x2MoneyRVBtn, x2MoneyNoThx}) button->SetInteractable(false);
     DoublingOffer(*GameManager::CurrentLevel(), true).Take(this, [this] {
         if (std::exchange(isOfferOver, true)) return;
-        for (const auto& button : {x2MoneyRVBtn, x2MoneyNoThx}) button->SetInteractable(false);
         unpaid.coins += earned.coins;
         StartRoutine(CountUpDoubling());
     });

@@ -41,11 +41,18 @@ void UI_GameOverShopping::UpdateBtnStates(bool force) {
     const bool isAvailable = sdk::CanShowRewarded();
     if (std::exchange(canRV, isAvailable) == isAvailable && !force) return;
 
-    if (isAvailable) DoublingOffer().ReportImpression();
+    if (isAvailable) {
+        DoublingOffer().ReportImpression();
+        x2MoneyNoThx->SetInteractable(true);
+    }
     x2MoneyRVBtn->SetInteractable(isAvailable);
     x2MoneyRVBtn->object().SetActive(isAvailable);
     nextBtnNoRvs->object().SetActive(isAvailable);
     x2MoneyNoThx->object().SetActive(!isAvailable);
+}
+
+void UI_GameOverShopping::OnDisabled() {
+    hasShownImpression = false;
 }
 
 void UI_GameOverShopping::Close(engine::Action onComplete) {

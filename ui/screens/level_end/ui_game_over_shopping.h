@@ -19,12 +19,14 @@ public:
 private:
     void OnElementShown() override;
     void OnFrame() override { UpdateBtnStates(false); }
+    void OnDisabled() override;
     std::string DoublingName() const override { return "coinsx2_Shopping"; }
     void PayReward() override;
 
     engine::Ref<engine::Label> followers;
     engine::Ref<engine::Label> likes;
     bool canRV = false;
+    bool hasShownImpression = false;
 };
 
 }  // namespace game
