@@ -13,7 +13,7 @@
 
 using namespace engine;
 using namespace game;
-using testing::ElementsAre;
+using testing::ElementsAre, testing::UnorderedElementsAre;
 
 namespace {
 
@@ -97,8 +97,8 @@ TEST_F(WidgetsTest, AToggleFlipsBeforeItTellsItsOwnerAndADeadButtonIsSilent) {
     EXPECT_THAT(PlayingSounds(), ElementsAre("Pop"));
 }
 
-// A press is heard once: by what the button does when that plays a sound, else by the button itself.
-TEST_F(WidgetsTest, APressThatPlaysASoundOfItsOwnIsNotClickedOver) {
+// The button's click is heard whatever the press goes on to play.
+TEST_F(WidgetsTest, APressClicksAlsoWhenWhatItDoesPlaysASoundOfItsOwn) {
     const Ref<Object> root = Spawn(R"({"components": {"Canvas": {}}, "children": {
         "Loud": {"extends": "UI/Kit/Button", "components": {"RectTransform": {"position": [0, 400]}}},
         "Quiet": {"extends": "UI/Kit/Button", "components": {"RectTransform": {"position": [0, -400]}}}}})");
@@ -107,7 +107,7 @@ TEST_F(WidgetsTest, APressThatPlaysASoundOfItsOwnIsNotClickedOver) {
     Step();
 
     Click(*root->FindDescendant("Loud"));
-    EXPECT_THAT(PlayingSounds(), ElementsAre("Pop"));
+    EXPECT_THAT(PlayingSounds(), UnorderedElementsAre("MenuClick", "Pop"));
     RunFor(1);
 
     Click(*root->FindDescendant("Quiet"));

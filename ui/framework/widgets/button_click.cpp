@@ -12,7 +12,7 @@ void ButtonClick::Describe(engine::Schema<ButtonClick>& schema) {
 
 void ButtonClick::OnPointerClick(const engine::PointerEvent&) {
     if (!_button) _button = object().GetComponent<engine::Button>();
-    if (!_button || _button->IsInteractable()) SoundManager::PlayPressSound(clipName.empty() ? defaultClip : clipName);
+    if (!_button || _button->IsInteractable()) SoundManager::PlaySound(clipName.empty() ? defaultClip : clipName);
 }
 
 }  // namespace game

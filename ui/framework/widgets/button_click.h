@@ -11,8 +11,7 @@ class Button;
 
 namespace game {
 
-/// Plays a sound when its object is clicked, unless that has a button that is not interactable, or the click
-/// starts a sound of its own.
+/// Plays a sound when its object is clicked, unless that has a button that is not interactable.
 class ButtonClick : public engine::Component, public engine::PointerClickListener {
 public:
     static void Describe(engine::Schema<ButtonClick>& schema);
