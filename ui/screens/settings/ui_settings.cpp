@@ -78,8 +78,8 @@ void UI_Settings::SwitchVibration() {
 void UI_Settings::ClickedSelecAvatar() {
     SoundManager::PlaySound(SoundNames::Pop);
     Close([] {
-        CanvasController::Instance()->ClosePanel(Panels::Main,
-                                                 [] { CanvasController::Instance()->Open(Panels::AvatarSelect); });
+        CanvasController::Instance()->ClosePanel(Panels::Main);
+        CanvasController::Instance()->Open(Panels::AvatarSelect);
     });
 }
 
