@@ -6,6 +6,7 @@
 #include "core/game/catalogue/mesh_assets.h"
 #include "engine/device/input.h"
 #include "engine/device/platform.h"
+#include "engine/gui/label.h"
 #include "engine/gui/raw_picture.h"
 #include "engine/scene/scene.h"
 #include "sdk/local/card.h"
@@ -50,7 +51,8 @@ TEST_F(SalesTest, ASaleIsPaidForSpedUpAndCollected) {
     EXPECT_THAT(ShownIn("Missions/Sales"), SizeIs(6));
 }
 
-TEST_F(SalesTest, ASaleRunsOnWhileTheGameIsClosedAndCanFinishUnderThePlayersEyes) {
+// A card takes its stage when it is set up: one that finishes under the player's eyes is collected on reopening.
+TEST_F(SalesTest, ASaleRunsOnWhileTheGameIsClosedAndIsCollectedWhenTheShopOpensAgain) {
     Click(First("Produce"));
     const DateTime shortlyBeforeItsEnd = wall_clock::Now() + TimeSpan::FromSeconds(sale().waitMinutes * 60 - 6);
     Restart();
@@ -62,9 +64,14 @@ TEST_F(SalesTest, ASaleRunsOnWhileTheGameIsClosedAndCanFinishUnderThePlayersEyes
     Click("Main/Shop");
     EXPECT_FALSE(First("SpeedUp").GetComponent<Button>()->IsInteractable());
     RunFor(6);
+    EXPECT_TRUE(First("SpeedUp").IsActiveInTree());
+    EXPECT_EQ(First("Countdown").GetComponent<Label>()->Text(), "00:00:00");
+    EXPECT_TRUE(IsShown("Shop/Notice"));
+
+    Click("Missions/Close");
+    Click("Main/Shop");
     EXPECT_TRUE(First("Collect").IsActiveInTree());
     EXPECT_FALSE(First("SpeedUp").IsActiveInTree());
-    EXPECT_TRUE(IsShown("Shop/Notice"));
 }
 
 TEST_F(SalesTest, TheBackKeyClosesTheShopAndTheGalleryWhichHideTheCampaignMeanwhile) {

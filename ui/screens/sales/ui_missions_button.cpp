@@ -67,8 +67,7 @@ void UI_MissionsButton::SetTimerText() const {
 
 void UI_MissionsButton::OnFrame() {
     produceButton->SetInteractable(CanProduce());
-    if (!currentMission.isActive || collectButton->object().IsActive()) return;
-    currentMission.IsDone() ? ShowStage() : SetTimerText();
+    if (currentMission.isActive && !currentMission.IsDone()) SetTimerText();
 }
 
 bool UI_MissionsButton::CanProduce() const {
