@@ -9,7 +9,6 @@ namespace game {
 
 void IgredientIconElement::Describe(engine::Schema<IgredientIconElement>& schema) {
     schema.Field("image", &IgredientIconElement::image);
-    schema.Field("standIn", &IgredientIconElement::standIn);
 }
 
 void IgredientIconElement::Setup(std::string_view ingredientName) {
@@ -21,7 +20,6 @@ void IngredientIcons::Show(const Level& level, const IgredientIconElement& iconT
     for (const auto& setup : level.ingredientSetups) {
         if (!setup.playerSelectsIngredient) Add(iconTemplate)->Setup(setup.ingredientType);
     }
-    if (iconTemplate.standIn) iconTemplate.standIn->SetActive(Count() == 0);
 }
 
 }  // namespace game

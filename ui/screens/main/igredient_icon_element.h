@@ -18,8 +18,6 @@ public:
 
     void Setup(std::string_view ingredientName);
 
-    engine::Ref<engine::Object> standIn;  ///< Optional, for a template: shown while its row has no icons.
-
 private:
     engine::Ref<engine::Picture> image;
 };

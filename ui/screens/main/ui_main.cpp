@@ -8,7 +8,6 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/describe.h"
 #include "engine/gui/button.h"
-#include "engine/gui/canvas_group.h"
 #include "engine/gui/label.h"
 #include "engine/gui/picture.h"
 #include "level/camera/camera_position_controller.h"
@@ -67,7 +66,6 @@ void UI_Main::Describe(engine::Schema<UI_Main>& schema) {
     schema.Field("revengeStartBtn", &UI_Main::revengeStartBtn);
     schema.Field("revengeStartRvBtn", &UI_Main::revengeStartRvBtn);
     schema.Field("vipClient", &UI_Main::vipClient);
-    schema.Field("vipClientAvatar", &UI_Main::vipClientAvatar);
     schema.Field("unlockNewItem", &UI_Main::unlockNewItem);
     schema.Field("unlockFill", &UI_Main::unlockFill);
     schema.Field("unlockImage", &UI_Main::unlockImage);
@@ -96,9 +94,7 @@ void UI_Main::OnCreated() {
 
 // Not at creation: that is inside the opening of this panel, which would undo it.
 void UI_Main::OnStart() {
-    if (!PlayerData::FirstPlaythrough()) return;
-    StayUnseen();
-    ClickedAvatarSelect();
+    if (PlayerData::FirstPlaythrough()) ClickedAvatarSelect();
 }
 
 void UI_Main::OnFrame() {
@@ -112,18 +108,15 @@ void UI_Main::OnElementShown() {
     isBonusLevel = isSponsorLevel = clickedStart = hasTrackedRVImpression = false;
 
     UI_Panel::OnElementShown();
-    object().GetComponent<engine::CanvasGroup>()->SetAlpha(1);
     ResumeAnimations();
     avatarImage->SetSprite(PlayerData::avatarIconSprite());
+    if (level) SetUpClientInfo();
     for (const auto& button : {salesBtn, collectionBtn, MoreAppsBtn}) {
         if (button) button->SetActive(PlayerData::TotalLevelIdx() > 0);
     }
+    if (level) availableIngredientIcons.Show(*level, *availableIngredientTemplate);
     collectNotifyIcon->SetActive(false);
-    if (level) {
-        SetUpClientInfo();
-        availableIngredientIcons.Show(*level, *availableIngredientTemplate);
-        CheckForPopups();
-    }
+    if (level) CheckForPopups();
     const float speedupScale = LevelAssets::CurrentFunnel().overallSpeedup;
     for (const engine::Ref<engine::Animator>& animator : allAnims) animator->SetFloat("speed", speedupScale);
 }
@@ -133,7 +126,7 @@ void UI_Main::ResumeAnimations() {
 }
 
 void UI_Main::PauseAnimations() {
-    for (const engine::Ref<engine::Animator>& animator : allAnims) animator->SetEnabled(animator == anim);
+    for (const engine::Ref<engine::Animator>& animator : allAnims) animator->SetEnabled(false);
 }
 
 void UI_Main::CheckForPopups() {
@@ -147,11 +140,9 @@ void UI_Main::CheckForPopups() {
         CheckUnlock();
     } else if (HasEarnedNextRank()) {
         TraceDecision("RankUp");
-        StayUnseen();
         LevelUp();
     } else if (needsAdvertisement && !sdk::CanShowRewarded() && !clickedStart) {
         TraceDecision("SkipSponsor");
-        StayUnseen();
         SkipSponsor();
     } else if (!hasTrackedRVImpression) {
         StartLevelRVTracking();

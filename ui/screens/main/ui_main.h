@@ -50,9 +50,6 @@ private:
     void OnElementShown() override;
     void OnLateFrame() override { CheckForCollectableSales(); }
 
-    /// For a showing that ends as it begins, and would only flicker.
-    void StayUnseen();
-    /// All but its own, which it needs in order to close.
     void PauseAnimations();
     static bool HasPendingUnlock();
     void CloseAndStartLevel();
@@ -101,7 +98,6 @@ private:
     engine::Ref<engine::Picture> revengeBully;
     engine::Ref<engine::Object> revengeStartBtn;
     engine::Ref<engine::Object> revengeStartRvBtn;
-    engine::Ref<engine::Picture> vipClientAvatar;
 
     // The way to the next new ingredient.
     engine::Ref<engine::Object> unlockNewItem;

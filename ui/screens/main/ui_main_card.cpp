@@ -5,7 +5,6 @@
 #include "core/game/manager/game_manager.h"
 #include "core/game/player/player_data.h"
 #include "core/game/settings/color_styles.h"
-#include "engine/gui/canvas_group.h"
 #include "engine/gui/label.h"
 #include "engine/gui/picture.h"
 #include "engine/render/renderer.h"
@@ -110,15 +109,9 @@ void UI_Main::ShowPeelMaskCard(const Level& level) {
         revengeStartRvBtn->SetActive(isRewarded);
     } else if (level.vipClient) {
         ShowLayout(vipClient);
-        vipClientAvatar->SetSprite(level.clientRequestInfo.clientAvatar);
     } else {
         ShowPlainCard(peelMaskIcon, isRewarded ? startButtonMakeOver : startButton);
     }
-}
-
-void UI_Main::StayUnseen() {
-    object().GetComponent<engine::CanvasGroup>()->SetAlpha(0);
-    PaintWall(ColorStyles::Instance().normalBGMaterial);
 }
 
 void UI_Main::ShowUnlockProgress() {

@@ -33,7 +33,6 @@ void UI_Main::CheckUnlock() {
     const LevelFunnel& funnel = LevelAssets::CurrentFunnel();
     const int levelIdx = PlayerData::SelectedLevelIdx();
     PlayerData::SetHasShownUnlockScreen(true);
-    StayUnseen();  // Both popups end by opening it anew.
     PauseAnimations();
     if (funnel.GetLevelUnlockIngredientIsLuck(levelIdx)) {
         UI_LuckMinigame::ShowLuckMinigame(funnel.GetLevelUnlockIngredient(levelIdx));
