@@ -4,6 +4,7 @@
 
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/manager/game_manager.h"
+#include "engine/gui/label.h"
 #include "engine/gui/picture.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/render/sprite.h"
@@ -91,19 +92,20 @@ TEST_F(LevelListTest, AnyLevelCanBeChosenAndTheTotalNeverFalls) {
     EXPECT_THAT(ShownIn("LevelSelect/Content"), SizeIs(2));
 }
 
-TEST_F(LevelListTest, AChatShowsItsFirstCustomerAndNotAnAvatar) {
-    StartGame();
-    const Ref<Object> chat = Spawn(R"({"extends": "Levels/MorningMessages", "active": false})");
-    LevelAssets::CurrentFunnel().LevelsObjects.push_back(chat->GetComponent<Level>());
+// The buttons are their template's, and say nothing of their levels: the list can be left without choosing.
+TEST_F(LevelListTest, TheButtonsLookAlikeAndTheListCanBeLeftAsItWas) {
+    StartGame({kRegular, kRegular, kRegular});
+    PlayerData::SetSelectedLevelIdx(1);
     Click("Main/Levels");
-    const auto faceOf = [](const Ref<Object>& button) -> std::string {
-        const std::shared_ptr<Sprite> face = button->FindDescendant("Face")->GetComponent<Picture>()->GetSprite();
-        return face ? face->Name() : "none";
-    };
     const std::vector<Ref<Object>> buttons = ShownIn("LevelSelect/Content");
     ASSERT_THAT(buttons, SizeIs(3));
-    EXPECT_EQ(faceOf(buttons[2]), "maya");
-    EXPECT_EQ(faceOf(buttons[0]), "rosie") << "a level without a client keeps the button's own face";
+    for (const Ref<Object>& button : buttons) {
+        EXPECT_EQ(button->FindDescendant("Name")->GetComponent<Label>()->Text(), "Play");
+    }
+
+    Click("LevelSelect/Back");
+    EXPECT_TRUE(IsShown("Main"));
+    EXPECT_EQ(PlayerData::SelectedLevelIdx(), 1);
 }
 
 TEST_F(LevelListTest, TheEndlessGridReusesAFewButtonsForTheRowsInView) {

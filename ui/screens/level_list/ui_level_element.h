@@ -6,7 +6,6 @@
 namespace engine {
 class Button;
 class Label;
-class Picture;
 }  // namespace engine
 
 namespace game {
@@ -16,7 +15,7 @@ public:
     virtual void Setup(int levelIdx, engine::Action onClicked) = 0;
 };
 
-/// A level's button: its number, its client, and how far the player has come.
+/// A level's button. It looks as its template does.
 class UI_LevelElement : public UI_LevelElementBase {
 public:
     static void Describe(engine::Schema<UI_LevelElement>& schema);
@@ -26,9 +25,6 @@ public:
 private:
     engine::Ref<engine::Label> btnText;
     engine::Ref<engine::Button> btn;
-    engine::Ref<engine::Picture> clientImage;
-    engine::Ref<engine::Object> selectedLook;
-    engine::Ref<engine::Object> playedLook;
 };
 
 }  // namespace game
