@@ -74,7 +74,7 @@ private:
     TutorialMode DueHint();
     void ShowHint(TutorialMode hint) const;
     void TrackPointerSpeed();
-    void ShowFeedback(const std::string& text, std::string_view badge);
+    void ShowFeedback(const std::string& text);
 
     engine::Ref<engine::Object> tutorialTap;
     engine::Ref<engine::Object> tutorialSwipe;
@@ -88,7 +88,6 @@ private:
     float halfwayFillValue = 0.455f;  ///< The share of the bar that a value of 1 fills.
     engine::Ref<engine::Label> blenderProgressFeedback;
     engine::Ref<engine::Animator> blenderProgressFeedbackAnim;
-    engine::Ref<engine::Object> feedbackBadges;  ///< Its children are the pictures that can go beside a verdict.
 
     // Two displays that are kept up to date, and hidden.
     engine::Ref<engine::Object> regularSliderGo;

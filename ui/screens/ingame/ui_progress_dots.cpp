@@ -3,7 +3,6 @@
 #include "core/framework/routines/routine_helper.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/manager/game_manager.h"
-#include "engine/animation/animator.h"
 #include "engine/gui/picture.h"
 #include "level/ingredient/ingredient.h"
 #include "level/level.h"
@@ -24,7 +23,6 @@ std::shared_ptr<engine::Sprite> IconOf(const Level::IngredientSetup& setup) {
 void UI_ProgressDots::Describe(engine::Schema<UI_ProgressDots>& schema) {
     schema.Field("elementTemplate", &UI_ProgressDots::elementTemplate);
     schema.Field("progressbarFill", &UI_ProgressDots::progressbarFill);
-    schema.Field("anim", &UI_ProgressDots::anim);
 }
 
 void UI_ProgressDots::OnEnabled() {
@@ -46,7 +44,6 @@ void UI_ProgressDots::Setup(const std::vector<LevelRecords::IngredientGroupDataF
     EmptyBar();
     dots.Resize(*elementTemplate, static_cast<int>(ingredientGroupsFull.size()) + kClosingDots);
     ShowIcons();
-    if (anim) anim->Play("Appear");
 }
 
 void UI_ProgressDots::RefreshIcons() {

@@ -38,7 +38,6 @@ private:
 
     engine::Ref<UI_ProgressDotElement> elementTemplate;
     engine::Ref<engine::Picture> progressbarFill;
-    engine::Ref<engine::Animator> anim;  ///< Optional: it plays "Appear" once there are dots to show.
     engine::RoutineHandle progressbarFillRoutine;
     int completedCount = 0;
     bool isInitialized = false;

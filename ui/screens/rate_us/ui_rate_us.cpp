@@ -5,7 +5,6 @@
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/player/player_data.h"
 #include "core/game/text/composite_format.h"
-#include "engine/animation/animator.h"
 #include "engine/assets/describe.h"
 #include "engine/base/log.h"
 #include "engine/device/preferences.h"
@@ -118,7 +117,6 @@ void UI_RateUs::Follow(std::string action) {
     const auto next = std::ranges::find(msgs(), action, &Msg::id);
     if (next == msgs().end()) throw engine::DataError(fmt::format("UI_RateUs has no message '{}'", action));
     Setup(*next);
-    if (anim) anim->Play("NextMessage");
 }
 
 bool UI_RateUs::Finished(std::string_view id) {
