@@ -98,6 +98,7 @@ void UI_GameOver::OnElementShown() {
     isTakingScreenshot = isWaitingForInterstitial = true;
     hasTrackedImpression = isOfferOver = isApplyingFilter = false;
     x2MoneyRVBtn->object().SetActive(true);
+    ShowParticles(true);  // A showing hidden under the photo overlay may not have had them back.
     StartRoutine(EnableUI());
 }
 
