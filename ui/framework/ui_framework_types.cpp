@@ -2,7 +2,6 @@
 
 #include "engine/assets/type_registry.h"
 #include "ui/framework/canvas_controller.h"
-#include "ui/framework/curtain_cue.h"
 #include "ui/framework/widgets/button_click.h"
 #include "ui/framework/widgets/button_url.h"
 #include "ui/framework/widgets/next_btn_controller.h"
@@ -13,7 +12,7 @@
 namespace game {
 
 void AddUiFrameworkTypes(engine::TypeRegistry& types) {
-    types.Add<CanvasController, CurtainCue, UI_GenericAlert, UI_Overlay, UI_Panel, UI_Popup>();
+    types.Add<CanvasController, UI_GenericAlert, UI_Overlay, UI_Panel, UI_Popup>();
     types.Add<ButtonClick, ButtonUrl, NextBtnController, NoImage, RVButton, ToggleButton>();
 }
 
