@@ -4,8 +4,6 @@
 #include "core/game/player/player_data.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/base/strings.h"
-#include "engine/scene/phase.h"
-#include "engine/scene/time.h"
 #include "sdk/sdk.h"
 
 namespace game {
@@ -36,7 +34,6 @@ void SoundManager::Describe(engine::Schema<SoundManager>& schema) {
 void SoundManager::PlaySound(std::string_view clipName, const engine::Vec3& pos, float volume, float pitch) {
     SoundManager& self = *Instance();
     if (self.soundPaused && PlayerData::SoundEnabled()) {
-        self.lastStartFrame = engine::time::FrameCount();
         self.soundsToPlayOnResume.emplace_back(clipName);
     } else {
         PlaySoundReturn(clipName, pos, volume, pitch);
@@ -48,7 +45,6 @@ SoundHandle SoundManager::PlaySoundReturn(std::string_view clipName, const engin
     SoundManager& self = *Instance();
     const AudioData* data = self.FindPlayable(clipName);
     if (!data) return {};
-    self.lastStartFrame = engine::time::FrameCount();
     AudioSourceCtrl& source = self.GetSrc();
     source.transform().SetPosition(pos);
     source.PlaySound(*data, volume, pitch, std::move(onStoppedSound));
@@ -59,20 +55,9 @@ SoundHandle SoundManager::PlayLooping(std::string_view clipName, float volume, f
     SoundManager& self = *Instance();
     const AudioData* data = self.FindPlayable(clipName);
     if (!data) return {};
-    self.lastStartFrame = engine::time::FrameCount();
     AudioSourceCtrl& source = self.GetSrc();
     source.PlayLooping(*data, volume, pitch);
     return SoundHandle(source);
-}
-
-void SoundManager::PlayPressSound(std::string_view clipName) {
-    SoundManager& self = *Instance();
-    if (self.lastStartFrame != engine::time::FrameCount()) self.pendingPress = clipName;
-}
-
-void SoundManager::PlayPendingPress() {
-    const std::string clipName = std::exchange(pendingPress, {});
-    if (!clipName.empty() && lastStartFrame != engine::time::FrameCount()) PlaySound(clipName);
 }
 
 void SoundManager::PlayMusic(std::string_view clipName) {
@@ -111,7 +96,6 @@ void SoundManager::OnCreated() {
     for (int i = 0; i < kFirstPoolSize; ++i) AddSource();
     musicSource = object().GetOrAddComponent<engine::AudioSource>();
     musicSource->SetLoops(true);
-    engine::OnPhase(engine::Phase::Audio).Subscribe(this, &SoundManager::PlayPendingPress);
 }
 
 void SoundManager::OnStart() {

@@ -31,9 +31,6 @@ public:
     static SoundHandle PlaySoundReturn(std::string_view clipName, const engine::Vec3& pos = {}, float volume = 1,
                                        float pitch = 0, engine::Action onStoppedSound = {});
     static SoundHandle PlayLooping(std::string_view clipName, float volume = 1, float pitch = 0);
-    /// The sound of a pressed button, at the end of the frame, unless the press started a sound of its own by then:
-    /// what a button does usually says so itself, and one press is one sound.
-    static void PlayPressSound(std::string_view clipName);
     static void PlayMusic(std::string_view clipName);
     static void StopMusic();
 
@@ -56,7 +53,6 @@ private:
     const AudioData* GetMusicData(std::string_view clipName) const;
     /// Null as well when sound is off or the row has no clip.
     const AudioData* FindPlayable(std::string_view clipName) const;
-    void PlayPendingPress();
     AudioSourceCtrl& GetSrc();
     AudioSourceCtrl& AddSource();
     void Pause();
@@ -68,8 +64,6 @@ private:
     engine::Ref<engine::AudioListener> audioListener;
     std::vector<std::string> soundsToPlayOnResume;
     bool soundPaused = false;
-    std::string pendingPress;
-    std::int64_t lastStartFrame = -1;  ///< When a one-shot or a loop last began, or was put off for an advertisement.
 };
 
 }  // namespace game
