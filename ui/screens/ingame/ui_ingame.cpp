@@ -63,6 +63,7 @@ void UI_Ingame::Describe(engine::Schema<UI_Ingame>& schema) {
     schema.Field("halfwayFillValue", &UI_Ingame::halfwayFillValue);
     schema.Field("blenderProgressFeedback", &UI_Ingame::blenderProgressFeedback);
     schema.Field("blenderProgressFeedbackAnim", &UI_Ingame::blenderProgressFeedbackAnim);
+    schema.Field("verdictBadges", &UI_Ingame::verdictBadges);
     schema.Field("regularSliderGo", &UI_Ingame::regularSliderGo);
     schema.Field("regularSlider", &UI_Ingame::regularSlider);
     schema.Field("regularText", &UI_Ingame::regularText);
@@ -222,20 +223,22 @@ void UI_Ingame::SetBlenderFill(float v) {
 void UI_Ingame::FeedbackBlenderFill(float v) {
     if (v <= kLeastFill) return;
 
-    if (v < 1) return ShowFeedback("继续");
-    if (v < kPerfectFrom) return ShowFeedback("太早了");
-    if (v < kPerfectUntil) return ShowFeedback("完美！");
-    ShowFeedback("太多了");
+    if (v < 1) return ShowFeedback("继续", "KeepGoing");
+    if (v < kPerfectFrom) return ShowFeedback("太早了", "TooEarly");
+    if (v < kPerfectUntil) return ShowFeedback("完美！", "Perfect");
+    ShowFeedback("太多了", "TooMuch");
 }
 
 void UI_Ingame::FeedbackRequestedIngredient(bool success) {
     ShowFeedback(success ? "Correct!" : "Wrong!");
 }
 
-void UI_Ingame::ShowFeedback(const std::string& text) {
+void UI_Ingame::ShowFeedback(const std::string& text, std::string_view badge) {
     engine::log::Error("Feedback!");
     engine::Object& feedback = blenderProgressFeedbackAnim->object();
     blenderProgressFeedback->SetText(text);
+    verdictBadges->SetActive(!badge.empty());
+    for (const auto& picture : verdictBadges->Children()) picture->SetActive(picture->Name() == badge);
     feedback.SetActive(true);
     blenderProgressFeedbackAnim->Play("FeedbackBounce");
 

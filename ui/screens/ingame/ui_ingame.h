@@ -74,7 +74,8 @@ private:
     TutorialMode DueHint();
     void ShowHint(TutorialMode hint) const;
     void TrackPointerSpeed();
-    void ShowFeedback(const std::string& text);
+    /// `badge` names the picture that goes beside a word in Chinese; none goes beside one in English.
+    void ShowFeedback(const std::string& text, std::string_view badge = {});
 
     engine::Ref<engine::Object> tutorialTap;
     engine::Ref<engine::Object> tutorialSwipe;
@@ -88,6 +89,7 @@ private:
     float halfwayFillValue = 0.455f;  ///< The share of the bar that a value of 1 fills.
     engine::Ref<engine::Label> blenderProgressFeedback;
     engine::Ref<engine::Animator> blenderProgressFeedbackAnim;
+    engine::Ref<engine::Object> verdictBadges;  ///< Its children are the pictures that can go beside a verdict.
 
     // Two displays that are kept up to date, and hidden.
     engine::Ref<engine::Object> regularSliderGo;
