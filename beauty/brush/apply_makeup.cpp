@@ -30,9 +30,7 @@ using BrushType = ApplyMakeup::BrushType;
 
 // Seconds.
 constexpr float kToolPopTime = 0.3f;
-constexpr float kToolPutAwayTime = 0.35f;
 constexpr float kToolFlashDelay = 0.2f;
-constexpr float kFillTime = 0.55f;
 
 std::optional<BrushType> ParseBrushType(std::string_view name) {
     int number = 0;
@@ -158,14 +156,11 @@ void ApplyMakeup::ShowOutline(engine::Ref<engine::Object> shown) const {
 }
 
 void ApplyMakeup::FinishTool() {
-    FillRegion();
+    engine::Material& material = FaceMaterial();
+    material.SetTexture("_Splat", material.GetTexture("_MaskTex"));
+    material.SetColor("_SplatFilterColor", GetColorFromBrushType(brushType));
     engine::log::Error("ApplyMakeup:FinishTool");
-    // The tool shrinks away under the sparkle, rather than vanish from under the finger. The next product brings a
-    // tool of its own.
-    FeedbackManager::Scale(*currentApplyTool, FeedbackManager::ScaleAnimations::ScaleOut, kToolPutAwayTime, 1);
-    RoutineHelper::For(this).DelayedCall(kToolPutAwayTime, [tool = currentApplyTool] {
-        if (tool) tool->SetActive(false);
-    });
+    currentApplyTool->SetActive(false);
     SparkleOverRegion();
 
     UI_ApplyMakeUp& screen = *UI_ApplyMakeUp::Overlay();
@@ -176,19 +171,9 @@ void ApplyMakeup::FinishTool() {
 
     currentProgress = 0;
     drawReady = false;
-    lastStamp.reset();
     HapticFeedback::Generate(UIFeedbackType::Success);
     SoundManager::PlaySound(SoundNames::Collect);
     StopSmearSound(true);
-}
-
-// What the strokes missed flows in from them, under a gleam.
-void ApplyMakeup::FillRegion() {
-    engine::Material& material = FaceMaterial();
-    material.SetTexture("_Splat", material.GetTexture("_MaskTex"));
-    material.SetColor("_SplatFilterColor", GetColorFromBrushType(brushType));
-    material.SetTexture("_StrokesTex", splatMapper.splatMap);
-    RoutineHelper::For(this).Lerp(kFillTime, [this](float t) { FaceMaterial().SetFloat("_Settled", t); });
 }
 
 void ApplyMakeup::SparkleOverRegion() const {

@@ -61,7 +61,7 @@ public:
     // For what shows it.
     bool IsArmed() const { return drawReady; }
     /// On the skin, with the hold complete.
-    bool IsPainting() const { return lastStamp.has_value(); }
+    bool IsPainting() const { return isPainting; }
     /// The point under the cursor, which the tool is on its way to.
     const engine::Vec3& Aim() const { return aim; }
     const engine::Color& BrushColor() const { return brushColor; }
@@ -69,6 +69,11 @@ public:
     float Progress() const { return currentProgress; }
     /// That of the present type.
     engine::Ref<engine::Object> Outline() const;
+
+    static constexpr float finishApplyMakeupPercentage = 0.9f;
+    static constexpr float finishApplyMakeupPercentageEyes = 0.75f;
+    static constexpr float finishApplyMakeupPercentageBlush = 0.5f;
+    static constexpr float lerpTime = 10;  ///< Of the tool's way to the cursor, per second.
 
     engine::Ref<engine::SkinnedMeshRenderer> head;
     BrushType brushType = BrushType::lipStick;
@@ -81,7 +86,6 @@ private:
     engine::Material& FaceMaterial() const;
     void ReplaceToolObject();
     void ShowOutline(engine::Ref<engine::Object> shown) const;
-    void FillRegion();
     void SparkleOverRegion() const;
 
     void OnPhysicsStep() override;
@@ -90,7 +94,6 @@ private:
     void MoveCursor();
     void GlideOffFace();
     void FollowSurface(const engine::RayHit& hit);
-    void Stamp(const BrushSettings& settings, engine::Vec2 uv);
     void SetSmoke(bool on);
 
     float mult = 0;  ///< Off the face, the tool keeps -z - mult from the camera.
@@ -119,7 +122,7 @@ private:
     engine::Vec2 objectScreenPos;
     engine::Vec3 aim;
     engine::Vec3 lastLocation;
-    std::optional<engine::Vec2> lastStamp;  ///< In the splat map, while the stroke goes on.
+    bool isPainting = false;
     float delayBeforeStartApply = 0;
     double lastHapticTime = 0;
 

@@ -22,14 +22,8 @@ namespace {
 using engine::time::kPhysicsStepTime;
 
 constexpr float kCursorSpeed = 80;
-constexpr float kLerpTime = 10;  ///< Of the tool's way to the cursor, per second.
 constexpr float kRayLength = 999;
-constexpr float kLeastMove = 0.001f;  ///< Her breathing moves the skin under a resting cursor by less.
 constexpr float kHapticSpacing = 0.2f;
-
-// A quick stroke would be a row of dots without stamps in between.
-constexpr float kStampSpacing = 0.35f;  ///< Of a stamp's width.
-constexpr int kMostStampsInStep = 8;
 
 constexpr double kMeasureInterval = 0.5;
 constexpr std::size_t kSampleStride = 8;
@@ -44,36 +38,45 @@ engine::Ref<ApplyMakeUpCircleProgress> ApplyMakeup::Circle() {
 
 void ApplyMakeup::OnPhysicsStep() {
     if (currentBrush != engine::EnumName(brushType)) ChangeTool();
+    isPainting = false;
     const bool isHeld = engine::input::PointerIsHeld();
     if (!isHeld) {
         delayBeforeStartApply = delayBeforeStartApplyDuration;
         if (const auto circle = Circle()) circle->SetCircleProgress(0);
     }
-    if (!drawReady || !isHeld) {
-        lastStamp.reset();
-        SetSmoke(false);
-        return StopSmearSound(false);
-    }
+    if (!drawReady || !isHeld) return StopSmearSound(false);
 
     CountDownHold();
     MoveCursor();
     const std::optional<BrushSettings> settings = BrushSettings::Of(brushType);
+    if (!settings) {
+        UpdateApplyMakeupProgress();
+        return StopSmearSound(false);
+    }
+
     const std::optional<engine::RayHit> hit =
         engine::physics::Raycast(engine::Camera::Main()->ScreenRay(objectScreenPos), kRayLength, mask);
-
-    bool isSmearing = false;
-    if (settings && hit) {
-        if (brushType == BrushType::lipStick) engine::log::Info("{}", hit->collider->object().Name());
-        isSmearing = engine::Distance(hit->point, lastLocation) > kLeastMove && delayBeforeStartApply <= 0;
-        if (isSmearing) Stamp(*settings, hit->textureCoordinate);
-        if (isSmearing && currentProgress >= settings->finishPercentage) {
-            engine::log::Error("ApplyMakeup:ToolComplete{}", engine::EnumName(brushType));
-            return FinishTool();
-        }
-        FollowSurface(*hit);
-    } else if (settings) {
+    if (!hit) {
         GlideOffFace();
+        UpdateApplyMakeupProgress();
+        return StopSmearSound(false);
     }
+
+    if (brushType == BrushType::lipStick) engine::log::Info("{}", hit->collider->object().Name());
+    bool isSmearing = false;
+    isPainting = delayBeforeStartApply <= 0;
+    if (hit->point != lastLocation && isPainting) {
+        splatMapper.SplatAtCoordinate(hit->textureCoordinate, settings->channel, settings->stampSize);
+        if (settings->isPowder) SetSmoke(true);
+        SpacedOutHaptic(kHapticSpacing, UIFeedbackType::ImpactLight);
+        if (currentProgress >= settings->finishPercentage) {
+            engine::log::Error("ApplyMakeup:ToolComplete{}", engine::EnumName(brushType));
+            FinishTool();
+        } else {
+            isSmearing = true;
+        }
+    }
+    FollowSurface(*hit);
     UpdateApplyMakeupProgress();
     isSmearing ? PlaySmearSound() : StopSmearSound(false);
 }
@@ -94,29 +97,16 @@ void ApplyMakeup::MoveCursor() {
 void ApplyMakeup::GlideOffFace() {
     engine::Transform& tool = currentApplyTool->transform();
     aim = engine::Camera::Main()->ScreenToWorld({objectScreenPos, -tool.LocalPosition().z - mult});
-    tool.SetLocalPosition(engine::Lerp(tool.LocalPosition(), aim, kLerpTime * kPhysicsStepTime));
-    lastStamp.reset();
-    SetSmoke(false);
+    tool.SetLocalPosition(engine::Lerp(tool.LocalPosition(), aim, engine::Clamp01(kPhysicsStepTime * lerpTime)));
+    if (brushType == BrushType::blush || brushType == BrushType::eyeShadow) SetSmoke(false);
 }
 
 void ApplyMakeup::FollowSurface(const engine::RayHit& hit) {
-    constexpr float kShare = kLerpTime * kPhysicsStepTime;
+    const float share = engine::Clamp01(kPhysicsStepTime * lerpTime);
     engine::Transform& tool = currentApplyTool->transform();
     aim = lastLocation = hit.point;
-    tool.SetPositionAndRotation(engine::Lerp(tool.Position(), hit.point, kShare),
-                                engine::Lerp(tool.Rotation(), engine::LookRotation(hit.normal), kShare));
-}
-
-void ApplyMakeup::Stamp(const BrushSettings& settings, engine::Vec2 uv) {
-    const engine::Vec2 from = std::exchange(lastStamp, uv).value_or(uv);
-    const float spacings = engine::Distance(from, uv) * settings.stampSize / kStampSpacing;
-    const int count = std::clamp(static_cast<int>(std::ceil(spacings)), 1, kMostStampsInStep);
-    for (int i = 1; i <= count; ++i) {
-        const float along = static_cast<float>(i) / static_cast<float>(count);
-        splatMapper.SplatAtCoordinate(engine::Lerp(from, uv, along), settings.channel, settings.stampSize);
-    }
-    SetSmoke(settings.isPowder);
-    SpacedOutHaptic(kHapticSpacing, UIFeedbackType::ImpactLight);
+    tool.SetPositionAndRotation(engine::Lerp(tool.Position(), hit.point, share),
+                                engine::Lerp(tool.Rotation(), engine::LookRotation(hit.normal), share));
 }
 
 void ApplyMakeup::SetSmoke(bool on) {

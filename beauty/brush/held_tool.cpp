@@ -33,7 +33,6 @@ constexpr float kIdleSwayRate = 3.2f;  ///< Radians per second.
 void HeldTool::Describe(engine::Schema<HeldTool>& schema) {
     schema.Field("model", &HeldTool::model);
     schema.Field("smoke", &HeldTool::smoke);
-    schema.Field("sparkles", &HeldTool::sparkles);
     schema.Field("handle", &HeldTool::handle);
     schema.Field("squash", &HeldTool::squash);
 }
@@ -47,8 +46,6 @@ void HeldTool::OnLateFrame() {
                                            kScreenMargin, 1 - kScreenMargin);
     tip = engine::Lerp(tip.value_or(cursor), cursor, kTipRate * step);
     pressure = engine::Lerp(pressure, brush->IsPainting() ? 1.0f : 0.0f, kPressRate * step);
-    sparkles->isEmitting =
-        brush->IsPainting() && brush->Glitters() && brush->brushType != ApplyMakeup::BrushType::faceMask;
     Dip(*brush);
     Pose(*brush);
 }
@@ -69,9 +66,7 @@ void HeldTool::Pose(const ApplyMakeup& brush) const {
                                               engine::FromToRotation(-engine::kUp, engine::Normalize(way)));
     const Vec3 spread(1 + squash * pressure, 1 - squash * pressure / 2, 1 + squash * pressure);
     model->transform().SetLocalScale(spread * (1 + kLiftedGrowth * (1 - pressure)));
-    for (const auto& particles : {smoke, sparkles}) {
-        if (particles) particles->transform().SetPosition(camera.ViewportToWorld({*tip, kParticleDistance}));
-    }
+    if (smoke) smoke->transform().SetPosition(camera.ViewportToWorld({*tip, kParticleDistance}));
 }
 
 }  // namespace game

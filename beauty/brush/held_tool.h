@@ -27,7 +27,6 @@ private:
 
     engine::Ref<engine::Object> model;  ///< Its tip is at its origin, and its handle points down.
     engine::Ref<engine::ParticleSystem> smoke;
-    engine::Ref<engine::ParticleSystem> sparkles;
     engine::Vec3 handle{0.45f, -0.75f, -0.5f};  ///< Which way the handle points at rest.
     float squash = 0;                           ///< How much it spreads on the skin.
 

@@ -1,6 +1,6 @@
 // A client's face under the player's brush: each product shows where _Splat has been painted within its region.
 /*{
-    "_Gloss": 0.28, "_ClientLight": 1, "_Settled": 1, "_SplatFilterColor": "#FFFFFFFF",
+    "_Gloss": 0.28, "_ClientLight": 1, "_SplatFilterColor": "#FFFFFFFF",
     "_MarkingsTex": "clients/face/markings", "_EdgesTex": "clients/face/edges", "_MaskTex": "clients/masks/all",
     "_AfterColor": "#96D680", "_AfterColor2": "#E83568", "_AfterColor3": "#FF7C96", "_AfterColor4": "#B565C8",
     "_UseGlitter": 0, "_UseGlitter1": 0, "_UseGlitter2": 0, "_SparkleColor": "#FFF2D8"
@@ -8,8 +8,6 @@
 #include "Makeup"
 
 VARYING float vMarbling;
-VARYING vec4 vSettling;
-VARYING float vGleam;
 
 // In both, red is a face mask, green the lips, blue the cheeks and alpha the eyelids.
 uniform sampler2D _MaskTex;
@@ -25,22 +23,15 @@ uniform float _UseGlitter;
 uniform float _UseGlitter1;
 uniform float _UseGlitter2;
 
-// Once the whole region is in _Splat, it fades in from the player's strokes as _Settled goes from 0 to 1.
-uniform sampler2D _StrokesTex;
-uniform float _Settled;
-
 #ifdef VERTEX
 void main() {
     PassOnFeatures();
     vMarbling = Marbling();
-    vSettling = mix(textureLod(_StrokesTex, aUv, 0.0), vec4(1.0), smoothstep(0.0, 1.0, _Settled));
-    float fromGleam = aUv.x + 0.4 * (aUv.y - 0.4) - _Settled;
-    vGleam = smoothstep(0.14, 0.0, abs(fromGleam)) * step(_Settled, 0.999);
 }
 #else
 void main() {
     Face face = BareFace();
-    vec4 amounts = min(texture(_MaskTex, vUv), min(texture(_Splat, vUv), vSettling)) * _SplatFilterColor;
+    vec4 amounts = min(texture(_MaskTex, vUv), texture(_Splat, vUv)) * _SplatFilterColor;
     amounts.a *= OnEyelid(face);
 
     AddBlush(face, _AfterColor3Linear.rgb, amounts.b);
@@ -49,7 +40,6 @@ void main() {
     AddShading(face, amounts.g);
     AddFaceMask(face, _AfterColorLinear.rgb * vMarbling, amounts.r);
     AddGlitter(face, _SparkleColorLinear.rgb, dot(amounts.gba, vec3(_UseGlitter, 0.5 * _UseGlitter1, _UseGlitter2)));
-    face.shine += 0.35 * vGleam * Saturate(dot(amounts, vec4(1.0)));
     result = Finish(face);
 }
 #endif

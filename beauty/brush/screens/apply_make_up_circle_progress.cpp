@@ -33,14 +33,15 @@ void ApplyMakeUpCircleProgress::OnEnabled() {
 
 void ApplyMakeUpCircleProgress::OnFrame() {
     const float step = engine::time::FrameTime();
-    if (const engine::Ref<ApplyMakeup> brush = ApplyMakeup::Current()) {
-        // Unseen too, so that the next hold finds it on the tool.
+    const engine::Ref<ApplyMakeup> brush = ApplyMakeup::Current();
+    if (engine::input::PointerIsHeld() && brush) {
         const engine::Vec2 cursor = engine::Camera::Main()->ScreenToViewport(brush->ObjectScreenPos());
         engine::RectTransform& rect = engine::RectTransform::Of(object());
-        rect.SetAnchoredPosition(
-            engine::Lerp(rect.AnchoredPosition(), (cursor + offset) * currentCanvas->Size(), kFollowRate * step));
+        rect.SetAnchoredPosition(engine::Lerp(rect.AnchoredPosition(), (cursor + offset) * currentCanvas->Size(),
+                                              engine::Clamp01(kFollowRate * step)));
+    } else if (!engine::input::PointerIsHeld()) {
+        alpha -= step * fadeSpeed;
     }
-    if (!engine::input::PointerIsHeld()) alpha -= step * fadeSpeed;
     alpha = engine::Clamp01(alpha);
     object().GetComponent<engine::CanvasGroup>()->SetAlpha(alpha);
 }

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kShelfPlaces = 5;  ///< Locks fill those without a product.
 constexpr float kPullBackTime = 0.5f;
-constexpr std::string_view kPutAwayState = "PutAway";
 
 UI_ApplyMakeUp::Products SavedProducts(MakeupApplicationType type) {
     switch (type) {
@@ -80,7 +79,6 @@ void UI_ApplyMakeUp::Kind::ShowTab(bool isOn) const {
 }
 
 void UI_ApplyMakeUp::OnElementShown() {
-    isInView = false;
     UI_Overlay::OnElementShown();
     SetUp();
     progressCircle->Empty();
@@ -91,7 +89,6 @@ void UI_ApplyMakeUp::SetUp() {
 }
 
 void UI_ApplyMakeUp::SetupElements(MakeupApplicationType levelMakeupType) {
-    background->SetActive(true);
     if (applyRestMakeUp) applyRestMakeUp->SetActive(false);
     for (const Kind& kind : Kinds()) {
         const bool isWanted = kind.type == levelMakeupType;
@@ -135,22 +132,7 @@ bool UI_ApplyMakeUp::AutoClickButtons(float count, const Buttons& list, ApplyMak
     return true;
 }
 
-void UI_ApplyMakeUp::OpenAnimationComplete() {
-    UI_Overlay::OpenAnimationComplete();
-    isInView = true;
-}
-
-// A shelf that the player has seen slides away; its state hides it when it is out of the picture. One that is still
-// arriving (a single product is picked at once) has not been seen, and goes at once.
 void UI_ApplyMakeUp::ToogleUI(bool on) {
-    if (!on && isInView && anim && anim->HasState(kPutAwayState)) {
-        anim->Play(kPutAwayState);
-        return;
-    }
-    ShowLists(on);
-}
-
-void UI_ApplyMakeUp::ShowLists(bool on) {
     background->SetActive(on);
     for (const Kind& kind : Kinds()) {
         kind.scrollView.SetActive(on);

@@ -51,8 +51,6 @@ private:
     };
 
     void OnElementShown() override;
-    void OpenAnimationComplete() override;
-    void ShowLists(bool on);
     std::array<Kind, 4> Kinds();
 
     engine::Ref<engine::Object> background;
@@ -64,7 +62,6 @@ private:
     std::shared_ptr<engine::Sprite> lipstickOn, eyeshadowOn, blushOn, faceMaskOn;
     Buttons lipstickButtons, eyeshadowButtons, blushButtons, faceMaskButtons;
     engine::Ref<engine::Object> applyRestMakeUp;  ///< Optional, and always hidden.
-    bool isInView = false;  ///< Its opening has ended, so that the player may have seen the lists.
 };
 
 }  // namespace game

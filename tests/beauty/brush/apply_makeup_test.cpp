@@ -89,8 +89,8 @@ TEST_F(PaintingTest, PaintsOnlyAfterTheHoldAndOnlyWhereItStrokes) {
         Release();
         Step(2);
     }
+    EXPECT_EQ(PaintedPixels(), 0);
     TakeHold(2);
-    EXPECT_EQ(PaintedPixels(), 0) << "nor does a resting cursor paint";
 
     StrokeTo({0.55f, -0.42f});
     StrokeTo({0.55f, 0.3f});
@@ -99,7 +99,8 @@ TEST_F(PaintingTest, PaintsOnlyAfterTheHoldAndOnlyWhereItStrokes) {
     EXPECT_GT(bare.r, bare.b);
 }
 
-TEST_F(PaintingTest, AFlickLeavesAnUnbrokenLine) {
+// One stamp for each physics step, where the cursor is then: a quick flick leaves a row of dots.
+TEST_F(PaintingTest, AFlickLeavesAStampForEachStep) {
     StartBrushLevel("Lips");
     TakeHold();
     for (int frame = 0; frame < 4; ++frame) MoveTo(finger += Vec2(screen::Size()) * Vec2(0.055f, 0));
@@ -113,7 +114,7 @@ TEST_F(PaintingTest, AFlickLeavesAnUnbrokenLine) {
     }
     const std::string line = columns.substr(columns.find('#'), columns.rfind('#') - columns.find('#'));
     EXPECT_GT(line.size(), 60);
-    EXPECT_EQ(line.find(' '), std::string::npos) << line;
+    EXPECT_NE(line.find(' '), std::string::npos) << line;
 }
 
 TEST_P(EachKindTest, FinishesOnceItsRegionIsCoveredAndWinsTheLevel) {
@@ -130,10 +131,7 @@ TEST_P(EachKindTest, FinishesOnceItsRegionIsCoveredAndWinsTheLevel) {
 
     for (int round = 0; round < 3; ++round) Scribble(kind.low, kind.high, 7);
     ASSERT_FALSE(Brush().IsArmed()) << Brush().Progress();
-    const Ref<HeldTool> tool = FindComponent<HeldTool>();
-    ASSERT_TRUE(tool) << "The tool shrinks away rather than vanish";
-    RunFor(0.5f);
-    EXPECT_FALSE(tool->object().IsActiveInTree());
+    EXPECT_FALSE(FindComponent<HeldTool>()) << "the tool is put away at once";
     EXPECT_EQ(Skin().GetTexture("_Splat"), Skin().GetTexture("_MaskTex"));
     EXPECT_EQ(Skin().GetColor("_SplatFilterColor"), kind.channel);
     EXPECT_FALSE(Brush().Outline()->IsActive());

@@ -6,6 +6,7 @@
 #include "core/game/catalogue/mesh_assets.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/picture.h"
+#include "engine/render/sprite.h"
 
 using namespace engine;
 using namespace game;
@@ -59,12 +60,12 @@ TEST_P(ShelfTest, OffersTheSavedProductsOfTheLevelsKindOrPicksTheOnlyOne) {
     EXPECT_FALSE(IsShown("ApplyMakeUpUI/LipstickList"));
     EXPECT_EQ(Brush().IsArmed(), count <= 1);
     EXPECT_EQ(Logged("No PlayerData.UserMade'Ingredient'"), count == 0);
+    // The template stands in for an empty shelf, but keeps its look for the products that later copy it.
+    EXPECT_NE(Find("ApplyMakeUpUI/BlushList/Row/Product").GetComponent<Picture>()->GetSprite()->Name(), "tile_selected");
     if (count > 1) {
         EXPECT_EQ(std::ranges::count_if(shown, [](auto& place) { return place->FindChild("Lock")->IsActive(); }),
                   places - count);
         Click(*shown[count - 1]);  // The newest is in view.
-        EXPECT_TRUE(IsShown("ApplyMakeUpUI/Background")) << "The shelf slides away rather than vanish";
-        RunFor(0.5f);
     }
 
     EXPECT_TRUE(Brush().IsArmed());
