@@ -78,8 +78,6 @@ void PeelMaskIngredient::FindNearestAttachment() {
     followTarget = *anchor;
     object().SetParent(followTarget);
     object().GetComponent<engine::RigidBody>()->isKinematic = true;
-    // Later sprinkles would pile up on it, out of the jelly.
-    object().GetComponent<engine::Collider>()->SetEnabled(false);
 
     const engine::Ref<engine::Object> twin =
         controller.sprinkleFollowTargetsFace->followTargets.at(anchor - anchors.begin());

@@ -43,7 +43,6 @@ void PeelingMaskController::Describe(engine::Schema<PeelingMaskController>& sche
     schema.Field("popItFidgetHoles", &PeelingMaskController::popItFidgetHoles);
     schema.Field("peelMaskIngredient", &PeelingMaskController::peelMaskIngredient);
     schema.Field("ingredientSpawnPosition", &PeelingMaskController::ingredientSpawnPosition);
-    schema.Field("sprinkleShaker", &PeelingMaskController::sprinkleShaker);
     schema.Field("grindTrigger", &PeelingMaskController::grindTrigger);
     schema.Field("peelMaskMachine", &PeelingMaskController::peelMaskMachine);
     schema.Field("dragSensitivity", &PeelingMaskController::dragSensitivity);
@@ -90,8 +89,6 @@ void PeelingMaskController::SelectSprinkle(int idx) {
     mainUI().EnableTutorialStep(kSprinkleStep);
 
     sprinkleSpawn = MachineSpace().ToLocal(ingredientSpawnPosition->transform().Position());
-    sprinkleShaker->transform().SetPosition(ingredientSpawnPosition->transform().Position());
-    sprinkleShaker->object().SetActive(true);
 }
 
 void PeelingMaskController::SelectIngredient(int idx) {
@@ -99,7 +96,8 @@ void PeelingMaskController::SelectIngredient(int idx) {
     PrepareClient();
 
     const engine::Color color = ingredient->maskOutputColorMachine;
-    for (engine::Material* material : MaskMaterials()) material->SetMainColor(color);
+    MaterialWithin(*alignMask)->SetMainColor(color);
+    MaterialWithin(cachedMask->object())->SetMainColor(color);
     for (const engine::Ref<engine::Renderer>& juice : juices) juice->OwnMaterial()->SetMainColor(color);
     ingredient->crushingFX->startColor = color;
 
@@ -143,8 +141,6 @@ void PeelingMaskController::Hold() {
 }
 
 void PeelingMaskController::LetGo() {
-    peelingSound.StopSound();
-    sprinkleShaker->SetBool("IsShaking", false);
     // While the mask still moves, hairs that stopped following it would hang in the air.
     if (eyebrowAttach->followVertex && state != PeelState::Complete) {
         eyebrowAttach->followVertex = !cachedMask->object().GetComponentInChildren<JellyMask>()->IsAtRest();

@@ -100,9 +100,8 @@ private:
     engine::Ref<engine::Animator> peelMaskMachine;
     engine::Ref<engine::Object> popItFidgetHoles;
     engine::Ref<engine::Object> ingredientSpawnPosition;  ///< Where the sprinkles start to fall from.
-    engine::Ref<engine::Animator> sprinkleShaker;
-    std::vector<engine::Ref<engine::Renderer>> juices;  ///< They take the ingredient's colour.
-    engine::Ref<engine::Animator> jellyMask;            ///< The one in the mould.
+    std::vector<engine::Ref<engine::Renderer>> juices;    ///< They take the ingredient's colour.
+    engine::Ref<engine::Animator> jellyMask;              ///< The one in the mould.
     engine::Ref<engine::SkinnedMeshRenderer> jellyMaskMr;
     engine::Curve maskFillAnim;
     engine::Ref<engine::ParticleSystem> maskSparks;
@@ -125,7 +124,6 @@ private:
     engine::Vec3 cachedMaskStartPos;  ///< Within `onFace`.
     SoundHandle peelingSound;
     SoundHandle grindingSound;
-    float peelingVolume = 0;
 
     int currentSprinkleID = 0;
     int sprinklesDroppedCount = 0;

@@ -28,12 +28,11 @@ using engine::Vec3;
 using engine::time::FrameTime;
 
 constexpr int kEnoughSprinkles = 40;
-constexpr int kSprinklesToLearn = 8;
 constexpr float kSprinkleInterval = 0.2f;
 constexpr float kSprinkleSettleTime = 2;
-const Vec2 kShakerGain(1000, 1500);
-constexpr float kShakerReachX = 4.6f;
-constexpr float kShakerFront = -7;
+const Vec2 kDropperGain(1000, 1500);
+constexpr float kDropperReachX = 4.6f;
+constexpr float kDropperFront = -7;
 
 constexpr float kPickUpPopTime = 0.3f;
 const Vec3 kCarryLow(-5, -1, -9);
@@ -80,24 +79,19 @@ void PeelingMaskController::DropSprinkles(int idx) {
         StartRoutine(FinishSprinkling());
     }
     if (droptRate > kSprinkleInterval) {
-        constexpr float kMostYaw = 50;
         const Vec3 place = MachineSpace().ToWorld(sprinkleSpawn + RandomInLevelDisc());
-        const engine::Quat yaw = engine::FromEuler({0, engine::random::Range(-kMostYaw, kMostYaw), 0});
-        engine::Instantiate(*MeshAssets::Instance().PeelMaskSprinkles().at(idx), place, yaw, object());
+        engine::Instantiate(*MeshAssets::Instance().PeelMaskSprinkles().at(idx), place, engine::Quat(), object());
         droptRate = 0;
-        if (++sprinklesDroppedCount == kSprinklesToLearn) mainUI().HideTutorials();
+        ++sprinklesDroppedCount;
     }
 
-    const Vec2 step = InputManager::GetDeltaViewPortInput() * kShakerGain * FrameTime();
-    sprinkleSpawn.x = Clamp(sprinkleSpawn.x + step.x, -kShakerReachX, kShakerReachX);
-    sprinkleSpawn.z = Clamp(sprinkleSpawn.z + step.y, kShakerFront, 0);
+    const Vec2 step = InputManager::GetDeltaViewPortInput() * kDropperGain * FrameTime();
+    sprinkleSpawn.x = Clamp(sprinkleSpawn.x + step.x, -kDropperReachX, kDropperReachX);
+    sprinkleSpawn.z = Clamp(sprinkleSpawn.z + step.y, kDropperFront, 0);
     droptRate += FrameTime();
-    sprinkleShaker->transform().SetPosition(MachineSpace().ToWorld(sprinkleSpawn));
-    sprinkleShaker->SetBool("IsShaking", true);
 }
 
 engine::Routine PeelingMaskController::FinishSprinkling() {
-    sprinkleShaker->Play("Leave");
     co_await engine::Seconds(kSprinkleSettleTime);
     mainUI().SetupPeelMask();
     sprinkleFollowTargets->followVertex = true;
@@ -125,7 +119,6 @@ void PeelingMaskController::MoveIngredient() {
 
 void PeelingMaskController::Grind() {
     if (std::exchange(state, PeelState::Grinding) == PeelState::Grinding) return;
-    ingredientPickedUp = false;
     StartRoutine(Grind(kGrindTime));
     Tick();
 }
@@ -145,7 +138,6 @@ engine::Routine PeelingMaskController::Grind(float grindTime) {
 
     engine::log::Error("Grind:halfway");
     grindingSound = SoundManager::PlayLooping(SoundNames::Blending);
-    peelMaskMachine->Play("Grinding");
     const Vec3 bottom = mouth - engine::kUp * (kGrindDepth * MachineSpace().Scale().y);
     for (float a = 0; a < 1; a += FrameTime() / grindTime) {
         PulseEvery(kGrindPulse, a);
@@ -170,6 +162,7 @@ void PeelingMaskController::ExtractMaskFluid() {
     mainUI().HideTutorials();
     peelMaskMachine->Play("PeelMaskMachine_ButtonPressed");
     jellyMaskMr->OwnMaterial()->SetFloat("_Filler", 0);
+    jellyMaskMr->OwnMaterial()->SetMainColor(ingredient->maskOutputColorMachine);
     if (!ingredient->useSeeds) {
         for (engine::Material* material : MaskMaterials()) material->SetTexture("_Debris", nullptr);
     }
@@ -187,7 +180,6 @@ engine::Routine PeelingMaskController::Extract(float duration) {
 
     engine::log::Error("ShowInter:: PeelingMaskController: Extract: Show Interstitial -> next_tool");
     maskFilled = true;
-    jellyMask->Play("Set");
     FeedbackManager::Flash(jellyMask->object(), FeedbackManager::FlashMaterial::AdditiveRim, kFlashTime, true);
     maskSparks->Play();
     mainUI().EnableTutorialStep(kPeelStep);

@@ -30,8 +30,6 @@ using engine::time::FrameTime;
 constexpr std::string_view kPeelAmount = "peelAmount";
 constexpr float kPeelPerScreen = 1.3f;
 constexpr float kPitchPerPeel = 80;
-constexpr float kVolumePerPeel = 400;
-constexpr float kVolumeRate = 14;  ///< Per second.
 
 // Amounts of peel.
 constexpr float kOutOfMould = 0.34f;
@@ -48,11 +46,11 @@ constexpr float kWobblePerStep = 0.3f;
 constexpr float kLiftTime = 2;
 constexpr float kLiftFlashTime = 0.4f;
 constexpr float kTripToFace = 1;
+constexpr float kHintAfterLift = 0.3f;
 constexpr float kSnapFlashTime = 0.5f;
 constexpr float kWrapTime = 0.4f;
 constexpr float kSettleTime = 0.5f;
 constexpr float kPullOffTime = 0.4f;
-constexpr float kPoseFade = 0.25f;
 constexpr float kDelightTime = 1;
 constexpr float kDismayTime = 4;
 
@@ -75,11 +73,8 @@ bool PeelingMaskController::PullAt(engine::Animator& mask, float& amount, float 
 
     const float pull = -InputManager::GetDeltaViewPortInput().y * kPeelPerScreen;
     amount = engine::Clamp01(amount + pull);
-    mask.SetFloat(kPeelAmount, amount);
-    peelingVolume =
-        engine::Lerp(peelingVolume, engine::Clamp01(std::abs(pull) * kVolumePerPeel), kVolumeRate * FrameTime());
     peelingSound.SetPitch(pull * kPitchPerPeel);
-    peelingSound.SetVolume(peelingVolume);
+    mask.SetFloat(kPeelAmount, amount);
     if (amount < enough) return false;
 
     peelingSound.StopSound();
@@ -101,13 +96,13 @@ engine::Routine PeelingMaskController::FinishPeelAnimation(float duration) {
     co_await SweepPeel(jellyMask, peel, kLiftedAway, duration);
 
     TraceInterstitial("FinishPeelAnimation");
-    // The hint comes with the face, when the mask can be moved: during the trip it cannot.
     CameraPositionController::SetCameraPosition(CameraPositions::PeelMaskFace, kTripToFace, 0, false,
                                                 [self = engine::Ref(this)] {
-                                                    if (!self) return;
-                                                    self->waitForTutorial = false;
-                                                    self->mainUI().EnableTutorialStep(kAlignStep);
+                                                    if (self) self->waitForTutorial = false;
                                                 });
+    co_await engine::Seconds(kHintAfterLift);
+    state = PeelState::Align;
+    mainUI().EnableTutorialStep(kAlignStep);
 }
 
 void PeelingMaskController::AlignMask() {
@@ -125,6 +120,7 @@ void PeelingMaskController::AlignMask() {
     FeedbackManager::Flash(alignMask->GetComponentInChildren<SkinnedMeshRenderer>()->object(), kSnapFlashTime, false);
     SoundManager::PlaySound(SoundNames::Collect);
     HapticFeedback::Generate(UIFeedbackType::ImpactLight);
+    sprinkleFollowTargetsFace->smr = cachedMask->object().GetComponentInChildren<SkinnedMeshRenderer>();
 }
 
 void PeelingMaskController::DecayWobble() {
@@ -138,8 +134,6 @@ engine::Routine PeelingMaskController::ApplyMaskToFace() {
     ghostMask->SetActive(false);
     CameraPositionController::SetCameraPosition(CameraPositions::PeelMaskFaceClose);
     waitForTutorial = true;
-    mainUI().HideTutorials();
-    influencer->GetComponent<engine::Animator>()->CrossFade("PeelMaskOn", kPoseFade);
 
     const engine::Ref<SkinnedMeshRenderer> sheet = alignMask->GetComponentInChildren<SkinnedMeshRenderer>();
     for (float elapsed = 0; elapsed < kWrapTime; elapsed += FrameTime()) {
@@ -150,23 +144,18 @@ engine::Routine PeelingMaskController::ApplyMaskToFace() {
     alignMask->SetActive(false);
     cachedMask->transform().SetLocalPosition(cachedMaskStartPos);
     cachedMask->Play("PeelMaskFace_AddToFace");
-    // Not at the snap: until now that mask was out of sight, and the sprinkles would have been too.
-    sprinkleFollowTargetsFace->smr = cachedMask->object().GetComponentInChildren<SkinnedMeshRenderer>();
+    mainUI().EnableTutorialStep(kPeelOffStep);
     Client().ShowPimples(IsRevenge());
     HapticFeedback::Generate(UIFeedbackType::ImpactHeavy);
     TraceInterstitial("ApplyMaskToFace");
     state = PeelState::PeelOffFace;
 
-    // The camera is still closing in meanwhile; the hint waits for the mask to take the finger.
     co_await engine::Seconds(kSettleTime);
     waitForTutorial = false;
-    mainUI().EnableTutorialStep(kPeelOffStep);
 }
 
 void PeelingMaskController::PeelOffFace() {
-    const bool isOff = PullAt(*cachedMask, peelFace, kOffFace);
-    influencer->GetComponent<engine::Animator>()->SetFloat(kPeelAmount, peelFace);
-    if (!isOff) return;
+    if (!PullAt(*cachedMask, peelFace, kOffFace)) return;
     state = PeelState::Complete;
     faceSparks->Play();
     StartRoutine(CompleteFacePeel());
@@ -179,7 +168,7 @@ engine::Routine PeelingMaskController::CompleteFacePeel() {
     eyebrowAttach->object().SetActive(false);
     cachedMask->object().SetActive(false);
     sprinkleFollowTargetsFace->object().SetActive(false);
-    influencer->GetComponent<engine::Animator>()->CrossFade(IsRevenge() ? "Revenge" : "SelectMakeUp", kPoseFade);
+    influencer->GetComponent<engine::Animator>()->Play(IsRevenge() ? "Revenge" : "SelectMakeUp");
     co_await engine::Seconds(IsRevenge() ? kDismayTime : kDelightTime);
 
     TraceInterstitial("CompleteFacePeel");
@@ -189,7 +178,6 @@ engine::Routine PeelingMaskController::CompleteFacePeel() {
 void PeelingMaskController::EndLevel() {
     sdk::Ads().ShowInterstitial("MaskPeel");
     GameState::SetDidWinLevel(true);
-    GameState::SetIsPlaying(false);
     GameManager::Instance()->PeelingMaskLevelCompleted();
     CanvasController::Instance()->Open(Popups::GameOver);
 }

@@ -2,6 +2,7 @@
 
 #include "beauty/peel_mask/followers/nearest_vertex.h"
 #include "engine/assets/describe.h"
+#include "engine/render/mesh.h"
 
 namespace game {
 
@@ -24,11 +25,12 @@ void AttachToObjectVertex::AttatchToNearestVertex() {
     for (const engine::Ref<engine::Object>& follower : followTransforms) {
         const engine::Vec3 position = follower->transform().Position();
         const int vertex = NearestVertex(*followMesh, maskTransform->transform(), position);
-        followObjects.push_back({vertex, position - PlaceOf(followMesh->Pose().positions.at(vertex))});
+        const engine::Vec3 place = PlaceOf(followMesh->GetMesh()->GetGeometry().positions.at(vertex));
+        followObjects.push_back({vertex, position - place});
     }
 }
 
-void AttachToObjectVertex::OnLateFrame() {
+void AttachToObjectVertex::OnFrame() {
     if (!followVertex) return;
 
     const std::vector<engine::Vec3>& positions = followMesh->Pose().positions;

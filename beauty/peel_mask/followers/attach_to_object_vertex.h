@@ -32,8 +32,7 @@ public:
     bool followVertex = false;
 
 private:
-    // Late, when the mesh has its pose for this frame.
-    void OnLateFrame() override;
+    void OnFrame() override;
 
     engine::Vec3 PlaceOf(const engine::Vec3& vertex) const;
 };

@@ -15,13 +15,10 @@ void FollowTargets::Describe(engine::Schema<FollowTargets>& schema) {
 void FollowTargets::OnLateFrame() {
     if (!followVertex) return;
 
-    const engine::PosedVertices& posed = smr->Pose();
-    const engine::Transform& space = smr->transform();
+    const std::vector<engine::Vec3>& positions = smr->Pose().positions;
     for (const engine::Ref<engine::Object>& anchor : followTargets) {
         const int vertex = anchor->GetComponent<SprinkleAttach>()->vertexID;
-        const engine::Vec3 inwards = -posed.normals.at(vertex);
-        const engine::Quat tilt = engine::LookRotation(inwards, engine::Cross(inwards, engine::kRight));
-        anchor->transform().SetPositionAndRotation(space.ToWorld(posed.positions[vertex]), space.Rotation() * tilt);
+        anchor->transform().SetPosition(smr->transform().ToWorld(positions.at(vertex)));
     }
 }
 

@@ -10,7 +10,7 @@ class SkinnedMeshRenderer;
 
 namespace game {
 
-/// Keeps anchors, and whatever hangs on them, lying on a mesh that faces -z and bends about its x axis.
+/// Keeps anchors, and whatever hangs on them, on vertices of a mesh as it deforms.
 class FollowTargets : public engine::Component {
 public:
     static void Describe(engine::Schema<FollowTargets>& schema);

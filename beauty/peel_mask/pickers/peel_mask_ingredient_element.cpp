@@ -47,7 +47,6 @@ void PeelMaskIngredientElement::ClickedSprinkle() {
 
 void PeelMaskIngredientElement::Choose(const RewardedOffer& offer, void (PeelingMaskController::*select)(int)) {
     const auto choose = [this, select] {
-        if (!IsActiveAndEnabled()) return;  // Something else was chosen while the advertisement was on its way.
         (*GameManager::CurrentLevel()->peelingMaskController.*select)(ingredientIdx);
         object().GetComponentInParents<UI_PeelMaskSelect>()->IngredientClicked();
     };

@@ -18,11 +18,9 @@ void UI_PeelMaskSelect::Describe(engine::Schema<UI_PeelMaskSelect>& schema) {
     schema.Field("selectPeelMaskIngredients", &UI_PeelMaskSelect::selectPeelMaskIngredients);
     schema.Field("selectPeelMaskSprinkles", &UI_PeelMaskSelect::selectPeelMaskSprinkles);
     schema.Field("topUI", &UI_PeelMaskSelect::topUI);
-    schema.Field("sprinkleCaption", &UI_PeelMaskSelect::sprinkleCaption);
 }
 
 void UI_PeelMaskSelect::StartPeelMask() {
-    IngredientClicked();  // A level that was left early may have left a list open.
     LevelAssets::CurrentFunnel().popItFidgetPeelmasks ? SetupPeelMaskSprinkle() : SetupPeelMask();
 }
 
@@ -46,13 +44,11 @@ void UI_PeelMaskSelect::IngredientClicked() {
 void UI_PeelMaskSelect::EnableTutorialStep(int idx) {
     if (idx == kNoStep) engine::log::Error("ADD TUTORIAL HERE");
     topUI->SetActive(true);
-    sprinkleCaption->SetActive(idx == kNoStep);
     ShowOnlyStep(idx);
 }
 
 void UI_PeelMaskSelect::HideTutorials() {
     topUI->SetActive(false);
-    sprinkleCaption->SetActive(false);
     ShowOnlyStep(kNoStep);
 }
 

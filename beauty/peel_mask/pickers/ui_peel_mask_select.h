@@ -31,7 +31,6 @@ private:
     engine::Ref<SelectPeelMaskIngredients> selectPeelMaskIngredients;
     engine::Ref<SelectPeelMaskSprinkles> selectPeelMaskSprinkles;
     engine::Ref<engine::Object> topUI;
-    engine::Ref<engine::Object> sprinkleCaption;  ///< What `topUI` says without a step.
 };
 
 /// Peel-mask levels end in UI_GameOver, so nothing opens this.

@@ -61,7 +61,8 @@ TEST_P(ShelfTest, OffersTheSavedProductsOfTheLevelsKindOrPicksTheOnlyOne) {
     EXPECT_EQ(Brush().IsArmed(), count <= 1);
     EXPECT_EQ(Logged("No PlayerData.UserMade'Ingredient'"), count == 0);
     // The template stands in for an empty shelf, but keeps its look for the products that later copy it.
-    EXPECT_NE(Find("ApplyMakeUpUI/BlushList/Row/Product").GetComponent<Picture>()->GetSprite()->Name(), "tile_selected");
+    EXPECT_NE(Find("ApplyMakeUpUI/BlushList/Row/Product").GetComponent<Picture>()->GetSprite()->Name(),
+              "tile_selected");
     if (count > 1) {
         EXPECT_EQ(std::ranges::count_if(shown, [](auto& place) { return place->FindChild("Lock")->IsActive(); }),
                   places - count);

@@ -1,6 +1,7 @@
 #include "beauty/peel_mask/jelly_mask.h"
 
 #include "beauty/peel_mask/followers/attach_to_object_vertex.h"
+#include "beauty/peel_mask/followers/follow_targets.h"
 #include "beauty/peel_mask/followers/sprinkle_attach.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "tests/support/world_test.h"
@@ -13,7 +14,8 @@ struct JellyMaskTest : WorldTest {
 
     const Ref<Object> mask = Spawn(R"({
         "extends": ["clients/peel/mask_flat", "PeelMask/Sheet"], "position": [10, 0, 0],
-        "components": {"AttachToObjectVertex": {"followMesh": "Jelly", "maskTransform": "Jelly", "followTransforms": ["Hair"]}},
+        "components": {"AttachToObjectVertex": {"followMesh": "Jelly", "maskTransform": "Jelly", "followTransforms": ["Hair"]},
+                       "FollowTargets": {"smr": "Jelly", "followTargets": ["Hair"]}},
         "children": {"Hair": {"position": [0, 0.5, 0.3], "components": {"SprinkleAttach": {"smr": "Jelly"}}}}
     })");
     const Ref<JellyMask> jelly = mask->GetComponent<JellyMask>();
@@ -46,9 +48,24 @@ TEST_F(JellyMaskTest, AnAttachedObjectGoesWithItsVertexOnlyWhileFollowing) {
     EXPECT_TRUE(IsNear(offset, {0, 0, 0.28f}, 0.03f));
 
     jelly->peel = 0.5f;
-    Step();
+    ASSERT_TRUE(RunUntil([&] { return jelly->IsAtRest(); }));
     EXPECT_TRUE(IsNear(hair->transform().LocalPosition(), {0, 0.5f, 0.3f}));
     attach->followVertex = true;
     Step();
     EXPECT_TRUE(IsNear(hair->transform().LocalPosition(), Vertices()[vertex]));
+}
+
+// An anchor is carried to its vertex, however the sheet bends there, and keeps its own turn.
+TEST_F(JellyMaskTest, AnAnchorGoesToItsVertexLateInTheFrameWithoutTurning) {
+    const Ref<Object> anchor = mask->FindChild("Hair");
+    anchor->GetComponent<SprinkleAttach>()->SetNearestVertID();
+    const int vertex = anchor->GetComponent<SprinkleAttach>()->vertexID;
+    const Quat turn = FromEuler({10, 20, 30});
+    anchor->transform().SetRotation(turn);
+
+    mask->GetComponent<FollowTargets>()->followVertex = true;
+    jelly->peel = 0.5f;
+    Step();
+    EXPECT_TRUE(IsNear(anchor->transform().LocalPosition(), Vertices()[vertex]));
+    EXPECT_GT(std::abs(glm::dot(anchor->transform().Rotation(), turn)), 0.9999f);
 }

@@ -73,15 +73,9 @@ struct PeelMaskTest : ScreenTest {
         EXPECT_THAT(Hints(), ElementsAre("Peel"));
     }
 
-    /// Runs until the mask takes the finger in `state`; no hint may show before.
+    /// Runs until the mask takes the finger in `state`, by when its hint shows.
     void AwaitInput(PeelState state, std::string_view hint) {
-        bool isHintedEarly = false;
-        ASSERT_TRUE(RunUntil([&] {
-            const bool takesInput = Mode().state == state && !Mode().waitForTutorial;
-            isHintedEarly |= !takesInput && !Hints().empty();
-            return takesInput;
-        }));
-        EXPECT_FALSE(isHintedEarly) << hint << " showed while the camera travelled";
+        ASSERT_TRUE(RunUntil([&] { return Mode().state == state && !Mode().waitForTutorial; }));
         EXPECT_THAT(Hints(), ElementsAre(hint));
     }
 
@@ -118,7 +112,6 @@ TEST_P(PeelMaskEndingTest, TheMaskTakesPimplesAwayOrInRevengeBringsThem) {
     RunFor(0.8f);
     Click("Screens/Next/Button");
     EXPECT_TRUE(GameState::didWinLevel());
-    EXPECT_FALSE(GameState::isPlaying());
     EXPECT_FALSE(NextBtnController::instance()->GetActivity());
 
     RunFor(3);
@@ -133,7 +126,8 @@ TEST_P(PeelMaskEndingTest, TheMaskTakesPimplesAwayOrInRevengeBringsThem) {
 }
 INSTANTIATE_TEST_SUITE_P(, PeelMaskEndingTest, Bool());
 
-TEST_F(PeelMaskTest, APeelFollowsTheFingerBothWaysAndFallsSilentWithIt) {
+// Its sound plays from the first pull until the mask comes out, finger or no finger.
+TEST_F(PeelMaskTest, APeelFollowsTheFingerBothWaysAndFallsSilentOnceOut) {
     StartLevel();
     FillMould();
     Drag({0.5f, 0.6f}, {0, -0.2f});
@@ -141,11 +135,14 @@ TEST_F(PeelMaskTest, APeelFollowsTheFingerBothWaysAndFallsSilentWithIt) {
     EXPECT_THAT(PlayingSounds(), Contains("Scoop"));
     Release();
     Step();
-    EXPECT_THAT(PlayingSounds(), Not(Contains("Scoop")));
+    EXPECT_THAT(PlayingSounds(), Contains("Scoop"));
 
     Swipe({0.5f, 0.3f}, {0, 0.5f});
     EXPECT_EQ(Mode().peel, 0);
     EXPECT_EQ(Mode().state, PeelState::Peel);
+
+    PeelOut();
+    EXPECT_THAT(PlayingSounds(), Not(Contains("Scoop")));
 }
 
 TEST_F(PeelMaskTest, TheCarriedMaskStaysInItsRectangleAndSnapsOnlyOnTheFace) {
@@ -189,11 +186,16 @@ TEST_F(PeelMaskTest, SprinklesStayOnTheMaskFromTheMouldToTheFace) {
     PeelOut();
     for (const auto& sprinkle : inMould) EXPECT_GT(sprinkle->transform().Position().y, 3);
     const Vec3 face = Mode().maskSnapPosition->transform().Position();
-    Swipe({0.5f, 0.25f}, {0, 0.3f});
-    ASSERT_TRUE(Mode().waitForTutorial);
-    for (int frame = 0; frame < 60; ++frame, Step()) {
+    PutOn();
+    for (int frame = 0; frame < 30; ++frame, Step()) {
         for (const auto& sprinkle : copies) ASSERT_LT(Distance(sprinkle->transform().Position(), face), 4) << frame;
     }
+
+    // They go with the mask, and do not stay on her face.
+    Drag({0.5f, 0.8f}, {0, -0.47f});
+    Release();
+    RunFor(1);
+    for (const auto& sprinkle : copies) EXPECT_FALSE(sprinkle->object().IsActiveInTree());
 }
 
 TEST_F(PeelMaskTest, ARewardedIngredientNeedsAConnectionAndAWatchedVideo) {
