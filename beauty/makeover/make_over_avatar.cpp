@@ -4,6 +4,7 @@
 
 #include "beauty/makeover/make_over_client.h"
 #include "beauty/makeover/ui_make_over.h"
+#include "beauty/makeover/ui_progress_dots_make_over.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/manager/game_manager.h"
 #include "core/game/settings/color_styles.h"
@@ -44,11 +45,14 @@ void MakeOverController::StartAvatarMakeover(engine::Action onAvatarCompleted) {
     SelectHair(look.hair, false);
     SelectClothes(look.clothes, false);
     SelectMakeup(look.makeup, false);
+    UI_ProgressDotsMakeOver::InOverlay().ResetDots();
 
     const engine::Object& backdrop = *engine::resources::LoadTemplate("Makeover/PhotoBackdrop");
     bg = engine::Instantiate(backdrop, object())->GetComponent<engine::Renderer>();
     Paint(*bg, look.bg);
+    CameraPositionController::SetCameraPosition(CameraPositions::MakeOverClose);
     StartSelectHair();
+    client->ShowJewels(false);
 }
 
 void MakeOverController::Remember(std::string PlayerData::AvatarSettings::*choice, const std::string& name) const {
@@ -66,8 +70,6 @@ void MakeOverController::ShowLevelsClient(bool show) {
 }
 
 void MakeOverController::AvatarConfirmSteps() {
-    // The backgrounds are painted for the close-up.
-    CameraPositionController::SetCameraPosition(CameraPositions::MakeOverClose);
     UI_MakeOver::OpenAvatarBG(this);
 }
 

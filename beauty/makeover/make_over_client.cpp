@@ -32,12 +32,15 @@ void MakeOverClient::Wear(const Parts& parts, std::string_view name,
     }
 }
 
-void MakeOverClient::WearMakeup(const engine::Material& makeupMat) const {
+void MakeOverClient::WearMakeupColors(const engine::Material& makeupMat) const {
     engine::Material& face = *headMr->OwnMaterial();
     for (const std::string_view color : {"_ColEyes", "_ColLips", "_ColBlush", "_ColEyeliner"}) {
         face.SetColor(color, makeupMat.GetColor(color));
     }
-    face.SetFloat("_ApplyMakeup", makeupMat.GetFloat("_ApplyMakeup"));
+}
+
+void MakeOverClient::WearMakeupAmount(const engine::Material& makeupMat) const {
+    headMr->OwnMaterial()->SetFloat("_ApplyMakeup", makeupMat.GetFloat("_ApplyMakeup"));
 }
 
 void MakeOverClient::ShowJewels(bool show) const {

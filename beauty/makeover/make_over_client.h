@@ -31,7 +31,8 @@ public:
 
     /// Shows the one of `parts` that has the name, in that material, and hides the others.
     static void Wear(const Parts& parts, std::string_view name, const std::shared_ptr<engine::Material>& material);
-    void WearMakeup(const engine::Material& makeupMat) const;
+    void WearMakeupColors(const engine::Material& makeupMat) const;
+    void WearMakeupAmount(const engine::Material& makeupMat) const;
     void ShowJewels(bool show) const;
     void SeatTiaraOn(const std::string& hairMeshName) const;
 

@@ -51,42 +51,44 @@ engine::Ref<Level> MakeOverController::level() {
 }
 
 void MakeOverController::StartLevel() {
+    UI_ProgressDotsMakeOver::InOverlay().ResetDots();
     isAvatarMakeover = false;
     EnterStudio(*MeshAssets::Instance().GetInfluencerByName(level()->makeOverInfluencerName));
+    CameraPositionController::SetCameraPosition(CameraPositions::MakeOverClose);
     StartSelectHair();
+    client->ShowJewels(false);
 }
 
 void MakeOverController::EnterStudio(const engine::Object& figure) {
-    UI_ProgressDotsMakeOver::InOverlay().ResetDots();
     client = engine::Instantiate(figure, kClientPlace, engine::AngleAxis(kClientYaw, engine::kUp), object())
                  ->GetComponent<MakeOverClient>();
-    client->ShowJewels(false);
-
-    // The studio lies behind the kitchen wall. Its curtain hides the camera's jump.
+    // The studio lies behind the kitchen wall.
     engine::Instantiate(*engine::resources::LoadTemplate("Makeover/Studio"), object());
-    CameraPositionController::SetCameraPosition(CameraPositions::MakeOver, 0, true);
-}
-
-void MakeOverController::StartStep(MakeOverStep step) {
-    engine::Service<SharedState>().currentStep = step;
-    StartCurrentStep();
-    Frame(step);
 }
 
 void MakeOverController::StartSelectHair() {
-    StartStep(MakeOverStep::Hair);
+    Frame(MakeOverStep::Hair);
+    engine::Service<SharedState>().currentStep = MakeOverStep::Hair;
+    StartCurrentStep();
 }
 
 void MakeOverController::StartSelectClothes() {
-    StartStep(MakeOverStep::Clothes);
+    engine::Service<SharedState>().currentStep = MakeOverStep::Clothes;
+    StartCurrentStep();
+    Frame(MakeOverStep::Clothes);
 }
 
 void MakeOverController::StartSelectMakeup() {
-    StartStep(MakeOverStep::Makeup);
+    engine::Service<SharedState>().currentStep = MakeOverStep::Makeup;
+    StartCurrentStep();
+    Frame(MakeOverStep::Makeup);
 }
 
 void MakeOverController::StartSelectJewlery() {
-    StartStep(MakeOverStep::Jewlery);
+    Frame(MakeOverStep::Jewlery);
+    engine::Service<SharedState>().currentStep = MakeOverStep::Jewlery;
+    StartCurrentStep();
+    client->ShowJewels(true);
 }
 
 void MakeOverController::StartCurrentStep() {
@@ -115,37 +117,35 @@ void MakeOverController::SelectMakeupConfirm() {
 }
 
 void MakeOverController::SelectHair(const std::string& hairName, bool animate) {
+    Frame(MakeOverStep::Hair);
     const MeshAssets::MakeOverHair hair = MeshAssets::GetMakeOverHair(hairName);
     MakeOverClient::Wear(client->hairMeshes, hair.mrName, hair.material);
     client->SeatTiaraOn(hair.mrName);
-    ReactToChoice(MakeOverStep::Hair, animate);
+    if (animate) PlayRandomAnim();
     Remember(&PlayerData::AvatarSettings::hair, hairName);
 }
 
 void MakeOverController::SelectClothes(const std::string& clothesName, bool animate) {
+    Frame(MakeOverStep::Clothes);
     const MeshAssets::MakeOverClothes clothes = MeshAssets::GetMakeOverClothes(clothesName);
     MakeOverClient::Wear(client->topClothesMeshes, clothes.topMrName, clothes.topMaterial);
     MakeOverClient::Wear(client->bottomClothesMeshes, clothes.bottomMrName, clothes.bottomMaterial);
-    ReactToChoice(MakeOverStep::Clothes, animate);
+    if (animate) PlayRandomAnim();
     Remember(&PlayerData::AvatarSettings::clothes, clothesName);
 }
 
 void MakeOverController::SelectMakeup(const std::string& makeupName, bool animate) {
-    if (const auto makeupMat = MeshAssets::GetMakeOverMakeup(makeupName).makeupMat) client->WearMakeup(*makeupMat);
-    ReactToChoice(MakeOverStep::Makeup, animate);
-    Remember(&PlayerData::AvatarSettings::makeup, makeupName);
-}
-
-void MakeOverController::ReactToChoice(MakeOverStep step, bool animate) {
-    Frame(step);
-    ClientAnimator().Play(step == MakeOverStep::Clothes ? "NewClothes" : "NewLook");
+    Frame(MakeOverStep::Makeup);
+    const std::shared_ptr<engine::Material> makeupMat = MeshAssets::GetMakeOverMakeup(makeupName).makeupMat;
+    if (makeupMat) client->WearMakeupColors(*makeupMat);
     if (animate) PlayRandomAnim();
+    Remember(&PlayerData::AvatarSettings::makeup, makeupName);
+    if (makeupMat) client->WearMakeupAmount(*makeupMat);
 }
 
 void MakeOverController::PreviewJewlery(bool showPreview) {
     Frame(MakeOverStep::Jewlery);
     client->ShowJewels(showPreview);
-    if (showPreview) ReactToChoice(MakeOverStep::Jewlery, false);
 }
 
 void MakeOverController::SelectJewleryConfirm(bool didWatchRv) {

@@ -63,8 +63,6 @@ public:
 private:
     // make_over_controller.cpp
     void EnterStudio(const engine::Object& figure);
-    void StartStep(MakeOverStep step);
-    void ReactToChoice(MakeOverStep step, bool animate);
     engine::Animator& ClientAnimator() const;
     static void SetMainPanelAlpha(float alpha);
 

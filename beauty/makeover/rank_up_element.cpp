@@ -37,7 +37,6 @@ void RankUp_Element::Describe(engine::Schema<RankUp_Element>& schema) {
 void RankUp_Element::Setup(const CatalogueRecords::PlayerRank& newRank, int newIdx, bool canRv) {
     rank = &newRank;
     idx = newIdx;
-    couldRV = canRv;
 
     portrait->SetSprite(PlayerData::avatarIconSprite());
     portraitFrame->SetSprite(rank->rankFrame);
@@ -47,8 +46,7 @@ void RankUp_Element::Setup(const CatalogueRecords::PlayerRank& newRank, int newI
     likes->SetText(fmt::format("<sprite=1> +{}", rank->likeReward));
     followers->SetText(fmt::format("<sprite=0>+{}", rank->followerReward));
 
-    const bool hasRewards = rank->currencyReward > 0 || rank->likeReward > 0 || rank->followerReward > 0;
-    for (const auto& reward : {currency, likes, followers}) reward->object().SetActive(canRv && hasRewards);
+    for (const auto& reward : {currency, likes, followers}) reward->object().SetActive(canRv);
     ToggleButton(*collectNoRv, !canRv);
     ToggleButton(*collectRV, canRv);
     ToggleButton(*skipRV, canRv);
@@ -56,13 +54,16 @@ void RankUp_Element::Setup(const CatalogueRecords::PlayerRank& newRank, int newI
     collectRV->SetActive(canRv);
 
     const int held = PlayerData::PlayerRankIdx();
-    const bool isLastRank = idx + 1 == held;
+    isCollected = idx < held - 1;
+    isLastRank = idx + 1 == held;
+    isLocked = held < idx;
     engine::Animator& anim = *object().GetComponent<engine::Animator>();
-    anim.SetBool("Locked", held < idx);
-    anim.SetBool("Unlocked", idx < held - 1);
+    anim.SetBool("Locked", isLocked);
+    anim.SetBool("Unlocked", isCollected);
     anim.SetBool("LastRank", isLastRank);
     anim.SetTrigger("Start");
-    if (canRv && isLastRank) UI_RankUp::Offer().ReportImpression();
+    couldRV = canRv;
+    if (canRv && !isLocked && !isCollected && isLastRank) UI_RankUp::Offer().ReportImpression();
 }
 
 void RankUp_Element::ToggleButton(engine::Object& g, bool toggleOn) {

@@ -36,6 +36,9 @@ private:
 
     const CatalogueRecords::PlayerRank* rank = nullptr;  ///< In the catalogue, which outlives every screen.
     int idx = 0;
+    bool isLocked = false;
+    bool isCollected = false;
+    bool isLastRank = false;
     bool couldRV = false;
 };
 

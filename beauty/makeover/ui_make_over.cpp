@@ -3,7 +3,6 @@
 #include "beauty/makeover/make_over_controller.h"
 #include "beauty/makeover/ui_progress_dots_make_over.h"
 #include "engine/assets/describe.h"
-#include "engine/gui/canvas_group.h"
 #include "engine/gui/label.h"
 #include "engine/gui/picture.h"
 #include "engine/gui/scroll_view.h"
@@ -85,36 +84,39 @@ void UI_MakeOver::OnElementShown() {
     DisableAllElements();
     inputBlocker->SetActive(false);
     if (exclusiveOFferText) exclusiveOFferText->SetActive(!isAvatarMakeover);
-    topUI->SetActive(!isAvatarMakeover);
+
+    if (isAvatarMakeoverSelectBG) {
+        scrollViewport->object().SetActive(true);
+        topUI->SetActive(false);
+        makeoverStepsAvatar->SetActive(true);
+        makeoverStepsAvatarTab->SetActive(false);
+        confirmImage->SetSprite(confirmSprites.at(1));
+        return SetupButtons(OptionNames(), SavedChoice());
+    }
+
+    if (isAvatarMakeover) {
+        scrollViewport->object().SetActive(true);
+        confirmImage->SetSprite(confirmSprites.at(0));
+        topUI->SetActive(false);
+        makeoverStepsAvatar->SetActive(true);
+        makeoverStepsAvatarTab->SetActive(true);
+        SetSelectedStepImage(step);
+    } else {
+        topUI->SetActive(true);
+        makeoverSteps->SetActive(true);
+        // A confirmation would block the screen at this step, which only the jewellery's own buttons end.
+        confirmBtn->SetActive(step != MakeOverStep::Jewlery);
+    }
     title->SetText(kTitles[static_cast<int>(step)]);
     titleIcon->SetSprite(UI_ProgressDotsMakeOver::InOverlay().IconOf(static_cast<int>(step)));
 
-    if (isAvatarMakeover) {
-        makeoverStepsAvatar->SetActive(true);
-        makeoverStepsAvatarTab->SetActive(!isAvatarMakeoverSelectBG);
-        scrollViewport->object().SetActive(true);
-        confirmImage->SetSprite(confirmSprites.at(isAvatarMakeoverSelectBG));
-        SetSelectedStepImage(step);
-    } else {
-        makeoverSteps->SetActive(true);
-        confirmBtn->SetActive(step != MakeOverStep::Jewlery);
-    }
-
-    if (step != MakeOverStep::Jewlery || isAvatarMakeoverSelectBG) {
+    if (step != MakeOverStep::Jewlery) {
         SetupButtons(OptionNames(), SavedChoice());
     } else if (isAvatarMakeover) {
         SetupJewleryAvatar();
     } else {
         SetupJewlery();
     }
-}
-
-// Popups lie under this layer, so it makes way for them.
-void UI_MakeOver::OnFrame() {
-    const bool isInFront = !CanvasController::Instance()->IsPopUpOpen() || IsClosing();
-    engine::CanvasGroup& whole = *object().GetComponent<engine::CanvasGroup>();
-    whole.SetAlpha(isInFront);
-    whole.SetCatchesPointer(isInFront);
 }
 
 void UI_MakeOver::DisableAllElements() {

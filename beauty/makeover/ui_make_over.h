@@ -38,7 +38,7 @@ public:
     void ClickedConfirmAvatar();
 
     // The options (ui_make_over_options.cpp).
-    /// An empty `currentSelection` stands for the first name; one that is not listed selects nothing.
+    /// An empty `currentSelection` stands for the first name; one that is not listed highlights nothing.
     void SetupButtons(const std::vector<std::string>& selectionNames, const std::string& currentSelection);
     void ClickedButton(int idx, const std::string& val, bool animate);
     void ClickedButtonBG(int idx, const std::string& val);
@@ -61,7 +61,6 @@ private:
 
     static void OpenAs(Form form, MakeOverStep stepToOpen, engine::Ref<MakeOverController> ctrl);
     void OnElementShown() override;
-    void OnFrame() override;
 
     std::vector<std::string> OptionNames() const;
     std::string SavedChoice() const;

@@ -18,7 +18,6 @@ RewardedOffer UI_MakeOver::JewleryOffer(GameManager::AwardType awardType) const 
 }
 
 void UI_MakeOver::SetupJewlery() {
-    btns.Clear();
     makeoverJewlery->SetActive(true);
     jewleryRVBtn->SetInteractable(sdk::CanShowRewarded());
     JewleryOffer(jewleryRvAdType()).ReportImpression();

@@ -95,21 +95,15 @@ void UI_MakeOver::SetupButtons(const Names& selectionNames, const std::string& c
         const engine::Object& icon = *button.object().Children().at(kIcon);
         const std::shared_ptr<engine::Sprite> picture = IconOf(name);
         icon.GetComponent<engine::Picture>()->SetSprite(picture);
-        Show(icon, picture != nullptr);
+        if (!isAvatarMakeoverSelectBG) Show(icon, picture != nullptr);
     }
     if (selectionNames.empty()) return engine::log::Error("No selection names set up???");
     btns[0].object().GetComponentInParents<engine::ScrollView>()->SetNormalizedPosition(0);
 
     const auto chosen =
         currentSelection.empty() ? selectionNames.begin() : std::ranges::find(selectionNames, currentSelection);
-    const int idx = static_cast<int>(chosen - selectionNames.begin());
-    if (chosen == selectionNames.end()) {
-        Highlight(idx);
-    } else if (isAvatarMakeoverSelectBG) {
-        ClickedButtonBG(idx, *chosen);
-    } else {
-        ClickedButton(idx, *chosen, false);
-    }
+    if (chosen == selectionNames.end()) return ClickedButton(-1, currentSelection, false);
+    ClickedButton(static_cast<int>(chosen - selectionNames.begin()), *chosen, false);
 }
 
 void UI_MakeOver::Highlight(int idx) const {
@@ -134,7 +128,8 @@ void UI_MakeOver::ClickedButton(int idx, const std::string& val, bool animate) {
 }
 
 void UI_MakeOver::ClickedButtonBG(int idx, const std::string& val) {
-    ClickedButton(idx, val, false);
+    SoundManager::PlaySound(SoundNames::Pop);
+    Highlight(idx);
     moc->SelectBG(val);
 }
 

@@ -116,7 +116,6 @@ engine::Routine UI_RankUp::SetFocus(float dur) {
         scroll->SetNormalizedPosition(engine::Lerp(scroll->NormalizedPosition(), target, elapsed / dur));
         co_await engine::NextFrame();
     }
-    if (!scroll->IsMoving()) scroll->SetNormalizedPosition(target);
     isGliding = false;
 }
 

@@ -6,6 +6,7 @@
 #include "beauty/makeover/ui_progress_dots_make_over.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/mesh_assets.h"
+#include "engine/animation/animator.h"
 #include "engine/device/screen.h"
 #include "engine/gui/button.h"
 #include "engine/gui/picture.h"
@@ -97,6 +98,8 @@ TEST_F(MakeoverTest, ALevelDressesItsClientStepByStepAndLeavesTheAvatarsLookAlon
     Click(Screen().btns[1].object());
     EXPECT_THAT(Selected(), ElementsAre(1));
     EXPECT_THAT(Shown(Client().hairMeshes), ElementsAre("Braids"));
+    RunFor(0.2f);
+    EXPECT_EQ(Client().object().GetComponent<Animator>()->CurrentState(), "Idle") << "a level's choice has no pose";
 
     Confirm();
     EXPECT_EQ(TextOf("Overlays/MakeOver/Ribbon"), "选择衣服");
@@ -151,8 +154,10 @@ TEST_F(MakeoverTest, ARankUpPaysOnceAndItsMakeoverIsKeptOverARestart) {
     Click("JewelsTab");
     Click("AvatarJewels/Unlock");
     Click("AvatarJewels/Wear");
-    EXPECT_TRUE(GameManager::CurrentLevel()->object().FindDescendant("PhotoBackdrop")->IsActive());
+    const Object& backdrop = *GameManager::CurrentLevel()->object().FindDescendant("PhotoBackdrop");
+    EXPECT_FALSE(backdrop.IsActive()) << "the saved background is only highlighted";
     Click(Screen().btns[2].object());
+    EXPECT_TRUE(backdrop.IsActive());
     Click("AvatarConfirm");
     ASSERT_TRUE(RunUntil([] { return IsShown("PhotoFilter"); }));
     Settle();
@@ -248,6 +253,11 @@ TEST_F(MakeoverTest, EveryRanksOfferCanBePressedWithOrWithoutAView) {
                 ++pressable;
             }
             EXPECT_EQ(pressable, ads == AdsMode::Offline ? 1 : 2) << rank;
+            for (const Ref<Object>& row : ShownIn("RankUp/Rungs")) {
+                for (const char* reward : {"Coins", "Likes", "Followers"}) {
+                    EXPECT_EQ(row->FindDescendant(reward)->IsActive(), ads != AdsMode::Offline) << reward << rank;
+                }
+            }
             Click(OnOffer(ads == AdsMode::Offline ? "Continue" : "Skip"));
             ASSERT_TRUE(RunUntil([] { return IsShown("Main") && !IsShown("RankUp"); })) << rank;
         }
