@@ -4,7 +4,6 @@
 
 #include "beauty/peel_mask/followers/attach_to_object_vertex.h"
 #include "beauty/peel_mask/followers/follow_targets.h"
-#include "beauty/peel_mask/jelly_mask.h"
 #include "beauty/peel_mask/peel_mask_client.h"
 #include "beauty/peel_mask/peel_mask_ingredient.h"
 #include "beauty/peel_mask/pickers/ui_peel_mask_select.h"
@@ -141,10 +140,7 @@ void PeelingMaskController::Hold() {
 }
 
 void PeelingMaskController::LetGo() {
-    // While the mask still moves, hairs that stopped following it would hang in the air.
-    if (eyebrowAttach->followVertex && state != PeelState::Complete) {
-        eyebrowAttach->followVertex = !cachedMask->object().GetComponentInChildren<JellyMask>()->IsAtRest();
-    }
+    eyebrowAttach->followVertex = false;
 }
 
 PeelMaskClient& PeelingMaskController::Client() const {

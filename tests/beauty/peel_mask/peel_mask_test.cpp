@@ -145,6 +145,19 @@ TEST_F(PeelMaskTest, APeelFollowsTheFingerBothWaysAndFallsSilentOnceOut) {
     EXPECT_THAT(PlayingSounds(), Not(Contains("Scoop")));
 }
 
+// Each press pops it again, from its own size rather than from where the last pop had got to.
+TEST_F(PeelMaskTest, PressingTheIngredientAgainAndAgainLeavesItsSize) {
+    StartLevel();
+    Click(*ShownIn(kIngredients).at(0));
+    const Vec3 size = Mode().ingredient->transform().LocalScale();
+    for (int press = 0; press < 4; ++press) {
+        Tap(OnScreen({0.5f, 0.7f}));
+        RunFor(0.08f);
+    }
+    RunFor(1);
+    EXPECT_TRUE(IsNear(Mode().ingredient->transform().LocalScale(), size));
+}
+
 TEST_F(PeelMaskTest, TheCarriedMaskStaysInItsRectangleAndSnapsOnlyOnTheFace) {
     StartLevel();
     FillMould();
