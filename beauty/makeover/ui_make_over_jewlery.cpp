@@ -48,7 +48,6 @@ void UI_MakeOver::CollectJewlery() {
     if (isDone) return;
 
     JewleryOffer(GameManager::AwardType::makeoverJewlery).Take(moc, [this] {
-        if (isDone) return;
         AnswerJewlery(true);
         ShowAvatarJewleryButtons();
     });
