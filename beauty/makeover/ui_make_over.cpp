@@ -3,6 +3,7 @@
 #include "beauty/makeover/make_over_controller.h"
 #include "beauty/makeover/ui_progress_dots_make_over.h"
 #include "engine/assets/describe.h"
+#include "engine/gui/canvas_group.h"
 #include "engine/gui/label.h"
 #include "engine/gui/picture.h"
 #include "engine/gui/scroll_view.h"
@@ -117,6 +118,15 @@ void UI_MakeOver::OnElementShown() {
     } else {
         SetupJewlery();
     }
+}
+
+// Popups lie under this layer. The pause popup holds the time, and a step confirmed behind it would put the input
+// blocker over its close button for good, so the screen makes way while one is open.
+void UI_MakeOver::OnFrame() {
+    const bool isInFront = !CanvasController::Instance()->IsPopUpOpen() || IsClosing();
+    engine::CanvasGroup& whole = *object().GetComponent<engine::CanvasGroup>();
+    whole.SetAlpha(isInFront);
+    whole.SetCatchesPointer(isInFront);
 }
 
 void UI_MakeOver::DisableAllElements() {

@@ -61,6 +61,7 @@ private:
 
     static void OpenAs(Form form, MakeOverStep stepToOpen, engine::Ref<MakeOverController> ctrl);
     void OnElementShown() override;
+    void OnFrame() override;
 
     std::vector<std::string> OptionNames() const;
     std::string SavedChoice() const;

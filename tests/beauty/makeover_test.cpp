@@ -131,6 +131,9 @@ TEST_F(MakeoverTest, ALevelCanBePausedAndFinishedWithoutAConnection) {
     StartMakeoverLevel();
     sdk::LocalAds().SetMode(AdsMode::Offline);
     Click("Ingame/Pause");
+    // The pause holds the time: a step confirmed now would wait behind a blocker that also covers the popup.
+    Click("LevelSteps/Confirm");
+    EXPECT_FALSE(UI_ProgressDotsMakeOver::InOverlay().dots[0].isComplete);
     Click("Popups/Settings/Close");
     ASSERT_FALSE(IsShown("Popups/Settings"));
 
