@@ -103,7 +103,7 @@ void MakeOverController::PhotographAvatar() {
 }
 
 void MakeOverController::FinishAvatarMakeover(const engine::RenderTexture& picture) {
-    PlayerData::SetAvatarIconRT(picture);
+    PlayerData::avatarIconRT(picture);
     CanvasController::Instance()->GetPanel<UI_Main>()->ResumeAnimations();
     SetMainPanelAlpha(1);
     engine::time::SetScale(1);

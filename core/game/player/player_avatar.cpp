@@ -59,7 +59,7 @@ void PlayerData::SetAvatarIconSprite(const engine::Sprite& sprite) {
     SetAvatarIcon(TextureOf(sprite.ReadPixels()));
 }
 
-void PlayerData::SetAvatarIconRT(const engine::RenderTexture& photo) {
+void PlayerData::avatarIconRT(const engine::RenderTexture& photo) {
     // Written from the pixels read before they go into the texture, so that no second copy of them is made.
     engine::Image pixels = photo.ReadPixels();
     engine::files::Write(kPictureFile, pixels.ToPng());

@@ -173,7 +173,8 @@ public:
     static std::shared_ptr<engine::Sprite> avatarIconSprite();
     static void SetAvatarIcon(const std::shared_ptr<engine::Texture>& texture);
     static void SetAvatarIconSprite(const engine::Sprite& sprite);
-    static void SetAvatarIconRT(const engine::RenderTexture& photo);
+    /// Set only: the photo becomes the picture.
+    static void avatarIconRT(const engine::RenderTexture& photo);
 
 private:
     static int Load(player_keys::Key<int> key);
