@@ -36,6 +36,7 @@ float AsyncCountdown::TimeLeft() const {
 }
 
 float AsyncCountdown::TimeLeftNormalized() const {
+    // A damaged save can hold a running countdown without a length.
     const float share = totalDuration > 0 ? TimeLeft() / totalDuration : 0;
     engine::log::Info("TLN: {}", share);
     return share;

@@ -27,6 +27,9 @@ void AsyncMissions::Describe(engine::Schema<AsyncMissions>& schema) {
 }
 
 void AsyncMission::RefillMissions() {
+    const std::optional<AsyncMissions> stored = PlayerData::AsyncMissions();
+    if (!stored || stored->missions.empty()) PlayerData::SetAsyncMissions({});
+
     AsyncMissions record = Stored();
     while (record.missions.size() < kMissionCount) {
         record.missions.push_back(GetMission());

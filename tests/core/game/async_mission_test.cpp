@@ -53,6 +53,9 @@ TEST_F(AsyncMissionTest, AMissionWhoseEndIsUnreadableCanStillBeCollected) {
     mission.StartProduction();
     mission.countdown.endTimeTick = "soon";
     EXPECT_TRUE(mission.IsDone());
+    mission.countdown = {};
+    EXPECT_TRUE(mission.IsDone());
+    EXPECT_EQ(mission.countdown.TimeLeftNormalized(), 0) << "a fill that is not a number";
 }
 
 TEST_F(AsyncMissionTest, TheShopCallsANewcomerWhoCanAffordASale) {
