@@ -9,7 +9,11 @@ namespace game {
 /// Keeps the button on its object usable only while a rewarded advertisement can be shown.
 class RVButton : public engine::Component {
 public:
-    static void Describe(engine::Schema<RVButton>& schema) { schema.Field("skipButton", &RVButton::skipButton); }
+    static void Describe(engine::Schema<RVButton>& schema) {
+        schema.Field("skipButton", &RVButton::skipButton);
+        schema.Field("updateRate", &RVButton::updateRate);
+        schema.Field("shouldCheck", &RVButton::shouldCheck);
+    }
 
 private:
     void OnEnabled() override { ShowSkipButton(true); }
@@ -21,6 +25,10 @@ private:
     }
 
     engine::Ref<engine::Object> skipButton;  ///< Shown for as long as this is.
+
+    // Nothing reads these: the button is checked in every frame.
+    float updateRate = 2;
+    bool shouldCheck = false;
 };
 
 }  // namespace game
