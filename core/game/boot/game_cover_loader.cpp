@@ -62,7 +62,6 @@ void GameCoverLoader::GrowBar() {
 }
 
 void GameCoverLoader::EnterGame() {
-    SetEnabled(false);  // One load, however long it takes.
     percent->SetText("100%");
     engine::scenes::Load(kMainSceneIndex);
     sdk::Ads().ShowBanners();
