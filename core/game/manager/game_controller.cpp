@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/framework/routines/routine_helper.h"
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/player/player_data.h"
 #include "level/level.h"
@@ -36,6 +37,19 @@ void GameController::SetOverrideLevel(engine::Ref<Level> level) {
 
 engine::Ref<Level> GameController::lastOverrideLevel() {
     return engine::Service<LevelOverrides>().last;
+}
+
+engine::Ref<GameController> GameController::Create() {
+    Level::ClearEvents();
+    return engine::Instantiate(*LevelAssets::Instance().gameController);
+}
+
+void GameController::Discard() {
+    // It lasts until the end of the frame, but must neither act nor be drawn beside its successor.
+    if (level) level->Unload();
+    RoutineHelper::StopRoutinesWithin(object());
+    object().SetActive(false);
+    engine::Destroy(object());
 }
 
 void GameController::LoadLevel(engine::Ref<Level> aLevel) {

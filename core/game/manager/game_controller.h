@@ -15,6 +15,11 @@ public:
     /// The override that was used last.
     static engine::Ref<Level> lastOverrideLevel();
 
+    /// A new, empty holder at the scene's root. The level's static events are cleared first.
+    static engine::Ref<GameController> Create();
+    /// The holder and its level go at the end of the frame, and stop at once.
+    void Discard();
+
     engine::Ref<Level> currentLevel() const { return level; }
 
     /// Adopts `aLevel`, a live object. Without one it copies the override or the player's selected level.

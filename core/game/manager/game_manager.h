@@ -73,7 +73,6 @@ public:
     void NextLevel();
     void RetryLevel() override;
     void GoToMainScreen() override;
-    void CreateGameController() override;
     void CleanupGameScene() override;
 
     // Reports on levels. Regular ones are numbered missions; all others are optional missions.

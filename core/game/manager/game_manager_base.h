@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/framework/singletons/singleton_component.h"
+#include "core/game/manager/game_controller.h"
 
 namespace game {
-
-class GameController;
 
 /// The steps of a level's life that a game manager has to offer.
 template <class T>
@@ -17,9 +16,14 @@ public:
     virtual void GoToMainScreen() = 0;
 
     /// Replaces the holder of the running level by an empty one.
-    virtual void CreateGameController() = 0;
+    virtual void CreateGameController() {
+        CleanupGameScene();
+        gameController = GameController::Create();
+    }
     /// The holder and its level go at the end of the frame.
-    virtual void CleanupGameScene() = 0;
+    virtual void CleanupGameScene() {
+        if (gameController) gameController->Discard();
+    }
 
     engine::Ref<GameController> gameController;
 };

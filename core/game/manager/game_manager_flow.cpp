@@ -79,22 +79,9 @@ void GameManager::LoadAndStartLevel(engine::Ref<Level> aLevel) {
     StartLevel(true);
 }
 
-void GameManager::CreateGameController() {
-    CleanupGameScene();
-    Level::ClearEvents();
-    gameController = engine::Instantiate(*LevelAssets::Instance().gameController);
-}
-
 void GameManager::CleanupGameScene() {
     ObjectPool::Instance()->ForceReturnAllIngameObjects();
-    if (!gameController) return;
-
-    // It lasts until the end of the frame, but must neither act nor be drawn beside its successor.
-    if (CurrentLevel()) CurrentLevel()->Unload();
-    engine::Object& holder = gameController->object();
-    RoutineHelper::StopRoutinesWithin(holder);
-    holder.SetActive(false);
-    engine::Destroy(holder);
+    GameManagerBase::CleanupGameScene();
 }
 
 void GameManager::StartLevel(bool force) {

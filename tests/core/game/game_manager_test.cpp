@@ -12,6 +12,7 @@
 #include "sdk/sdk.h"
 #include "tests/support/world_test.h"
 #include "ui/framework/canvas_controller.h"
+#include "ui/screens/main/ui_main.h"
 
 using namespace engine;
 using namespace game;
@@ -109,6 +110,7 @@ TEST_F(GameManagerTest, AfterTheLastLevelComesTheFirst) {
     const Ref<Level> last = GameManager::CurrentLevel();
     last->clientRequestInfo.experienceGain = 3;
     Manager().NextLevel();
+    EXPECT_FALSE(last->object().IsActiveInTree()) << "drawn beside its successor";
     Step();
     EXPECT_FALSE(last);
     EXPECT_EQ(Running().object().Name(), NameAt(0));
@@ -177,4 +179,18 @@ TEST_F(GameManagerTest, ReportsCarryTheirKeysInOrder) {
         R"(salesShopInteraction {"lastMissionID":0,"itemIndex":1,"action":"speedUp"})",
     };
     EXPECT_EQ(recorder->lines, expected);
+}
+
+TEST_F(GameManagerTest, TheWayBackToTheMainScreenLeavesALevelToShowAndStart) {
+    Boot();
+    Manager().StartLevel();
+    RunFor(1);
+    Manager().GoToMainScreen();
+    RunFor(2.5f);
+    EXPECT_EQ(Logged("ShowInter:: GoToMainScreen: Show Interstitial - level_complete = success"), 1);
+    EXPECT_TRUE(CanvasController::Instance()->GetPanel<UI_Main>()->IsActiveAndEnabled());
+    ASSERT_TRUE(GameManager::CurrentLevel());
+    Manager().StartLevel();
+    RunFor(1);
+    EXPECT_TRUE(HasStarted());
 }
