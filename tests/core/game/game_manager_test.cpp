@@ -194,3 +194,12 @@ TEST_F(GameManagerTest, TheWayBackToTheMainScreenLeavesALevelToShowAndStart) {
     RunFor(1);
     EXPECT_TRUE(HasStarted());
 }
+
+TEST_F(GameManagerTest, ASecondGameManagerStartsNothing) {
+    Boot();
+    const Ref<Level> running = GameManager::CurrentLevel();
+    Spawn(R"({"components": {"GameManager": {}}})");
+    Step();
+    EXPECT_EQ(GameManager::CurrentLevel(), running);
+    EXPECT_EQ(Logged("More than 1 singleton exists: "), 1);
+}
