@@ -52,9 +52,9 @@ void PlayerControllerCutting::CompleteCutting() {
     canCut = false;
     knifeCollider->SetEnabled(false);
     boardShadow->SetActive(false);
-    station::MoveTo(*this, knife->object(), knife->transform().Position() - engine::kForward * kKnifeExitDistance,
-                    DeliverySeconds(kKnifeExitSeconds),
-                    [this] { station::SetVisible(knife->knifeMr->object(), false); });
+    station::MoveTo(
+        *this, knife->object(), knife->transform().Position() - knife->transform().Forward() * kKnifeExitDistance,
+        DeliverySeconds(kKnifeExitSeconds), [this] { station::SetVisible(knife->knifeMr->object(), false); });
 
     ParentPiecesToBoard();
     std::vector<Ref<Object>> pieces;
@@ -108,8 +108,6 @@ void PlayerControllerCutting::ReleasePieces() {
 }
 
 void PlayerControllerCutting::MoveBoardToStart() {
-    // Its way home leads past the camera.
-    station::SetVisible(*cuttingBoardTransform, false);
     const float seconds = kBoardReturnSeconds / LevelAssets::CurrentFunnel().mainToCuttingSpeedup;
     const engine::Transform& start = cutControllerStartPosition->transform();
     station::TurnTo(*this, *cuttingBoardTransform, start.Rotation(), seconds);
@@ -130,10 +128,9 @@ void PlayerControllerCutting::Reset() {
     boardShadow->SetActive(true);
 
     knife->Forget();
-    engine::DestroyComponent(knife->object().GetComponent<RigidBody>());
+    engine::DestroyComponent(knifeRb);
     knife->transform().SetPosition(knifeResetPosition);
-    moveBoard = onBoard = canCut = mDown = knifeDown = false;
-    lastKnifeCutProgress = 0;
+    moveBoard = canCut = mDown = false;
 }
 
 }  // namespace game

@@ -34,19 +34,22 @@ float BoxVolume(const Ref<engine::Collider>& piece) {
 }  // namespace
 
 void PlayerControllerCutting::FreeMove() {
-    if (knifeY <= knifeEndPosition.y && !knifeDown) {
+    if (knifeY <= knifeEndPosition.y) {
         SoundManager::PlaySound(kChops[engine::random::Integer(0, kChops.size())]);
-        CutUnderBlade();
+        if (!knifeDown) CutUnderBlade();
         knifeDown = true;
-    } else if (knifeY >= knifeStartPosition.y) {
-        knifeDown = false;
+        knifeCollider->SetEnabled(false);
     }
-    knifeCollider->SetEnabled(!knifeDown);
-    SetKnifeHeight(knifeY + (knifeDown ? speed : -speed));
+    if (knifeY >= knifeStartPosition.y) {
+        knifeDown = false;
+        knifeCollider->SetEnabled(true);
+    }
+    const float step = knifeDown ? speed : -speed;
+    SetKnifeHeight(knifeY + step);
+    normalizedZRotPos += step;
 
-    const float rocking = aniCurve.Evaluate((knifeY - knifeStartPosition.y) / kRockingDepth + 1);
-    knifeVisual->transform().SetRotation(
-        engine::FromEuler({0, rotY + kPointingAway, engine::Lerp(upRot, downRot, rocking)}));
+    knifeZRot = engine::Lerp(upRot, downRot, aniCurve.Evaluate(normalizedZRotPos / kRockingDepth + 1));
+    knifeVisual->transform().SetRotation(engine::FromEuler({0, rotY + kPointingAway, knifeZRot}));
 }
 
 void PlayerControllerCutting::CutUnderBlade() {

@@ -1,7 +1,6 @@
 #include "level/stations/cutting/knife.h"
 
 #include "core/framework/feedback/collision_fx.h"
-#include "core/framework/routines/routine_helper.h"
 #include "core/game/audio/sound_manager.h"
 #include "core/game/catalogue/level_assets.h"
 #include "engine/assets/describe.h"
@@ -21,8 +20,6 @@ using engine::Vec3;
 
 constexpr float kCutOffAngularDrag = 20;
 constexpr float kShadowShare = 0.5f;  ///< Of a slice's diagonal.
-constexpr float kGarnishSeconds = 0.5f;
-const Vec3 kGarnishFlight(-1.2f, 1.6f, 0);
 
 }  // namespace
 
@@ -51,7 +48,6 @@ void Knife::CutObject(engine::Collider& other) {
     }
     Slicer::AsyncSlice(pl, target, [&](const Slicer::Slices& slices) {
         Register(slices);
-        FlickOffGarnish(target);
         oldObject = target;
         oldObject->SetActive(false);
         RaycastAgainstPlane(cutObject->object());
@@ -77,19 +73,6 @@ void Knife::AddShadow(Object& slice) const {
     const engine::Bounds bounds = slice.GetComponent<engine::Renderer>()->LocalBounds();
     const float radius = engine::Length(bounds.Size()) * kShadowShare;
     engine::Instantiate(*sliceShadow, slice)->transform().SetLocalPose(bounds.Center(), {}, Vec3(radius));
-}
-
-void Knife::FlickOffGarnish(const Object& fruit) {
-    const Ref<Object> garnish = fruit.FindChild("Garnish");
-    if (!garnish) return;
-
-    garnish->SetParent(object().Parent());
-    const auto fly = [garnish, from = garnish->transform().Position(),
-                      size = garnish->transform().LocalScale()](float t) {
-        garnish->transform().SetPosition(from + kGarnishFlight * (t * (2 - t)));
-        garnish->transform().SetLocalScale(size * (1 - t * t));
-    };
-    RoutineHelper::For(this).Lerp(kGarnishSeconds, fly, [garnish] { engine::Destroy(*garnish); });
 }
 
 void Knife::DoCutVisually() const {

@@ -38,8 +38,6 @@ private:
     void OnTriggerEnded(engine::Collider&) override { DoCutVisually(); }
     void Register(const Slicer::Slices& slices);
     void AddShadow(engine::Object& slice) const;
-    /// Leaves and stalks are no part of the mesh that is sliced.
-    void FlickOffGarnish(const engine::Object& fruit);
     void RaycastAgainstPlane(const engine::Object& cutPiece) const;
     void ParticleSplash(const engine::Vec3& position) const;
 

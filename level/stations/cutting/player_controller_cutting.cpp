@@ -62,7 +62,9 @@ void PlayerControllerCutting::OnCreated() {
     cutControllerStartPosition = Object::Create("cutControllerStartPos", object().Parent());
     cutControllerStartPosition->transform().SetPositionAndRotation(transform().Position(), transform().Rotation());
     knifeResetPosition = knife->transform().Position();
+    layerIdx = engine::layers::Index(Knife::kLayer);
     knife->flip = flip;
+    station::SetVisible(knife->knifeMr->object(), true);
     knifeCollider->SetEnabled(false);
 }
 
@@ -75,6 +77,8 @@ void PlayerControllerCutting::Setup(Ingredient& ingredient) {
     engine::MeshCollider& collider = *standIn.GetComponent<engine::MeshCollider>();
     collider.SetMesh(ingredient.object().GetComponent<engine::Renderer>()->GetMesh());
     BoundingBoxCheckAndPlace(collider);
+    cutObjectRb = standIn.GetOrAddComponent<engine::RigidBody>();
+    cutObjectRb->isKinematic = true;
     cutObjectStartPosition = standIn.transform().Position();
     unclampedX = cutObjectStartPosition.x;
 }
@@ -107,15 +111,19 @@ void PlayerControllerCutting::StartCut(Ingredient& ingredient, IngredientBowl&) 
     oldCutObject = std::exchange(cutObject, ingredient.object().GetOrAddComponent<Sliceable>());
     cutObject->IsSolid = cutObject->UseGravity = true;
     cutObject->ShareVertices = cutObject->SmoothVertices = false;
+    cutObjectRb = ingredient.object().GetComponent<engine::RigidBody>();
     ingredient.object().GetComponent<engine::SphereCollider>()->SetEnabled(false);
 
-    knife->object().GetOrAddComponent<engine::RigidBody>()->isKinematic = true;
+    knifeRb = knife->object().GetOrAddComponent<engine::RigidBody>();
+    knifeRb->isKinematic = true;
     knifeStartPosition = knife->transform().Position();
     knifeEndPosition = knifeStartPosition - engine::kUp * cutDepth;
     knifeY = knifeStartPosition.y;
+    station::SetVisible(knife->knifeMr->object(), true);
     cuttingBoard = cuttingBoardTransform->GetOrAddComponent<engine::RigidBody>();
     cuttingBoard->isKinematic = true;
-    station::SetVisible(object(), true);
+    boardStartPosition = cuttingBoardTransform->transform().Position();
+    boardStartRotation = cuttingBoardTransform->transform().Rotation();
     if (station::IsGamified()) UI_Ingame::Panel().ToggleBlenderFill(true);
 }
 
@@ -136,7 +144,7 @@ void PlayerControllerCutting::PlaceIngredient() {
 }
 
 void PlayerControllerCutting::SetObjectLayer(Object& object) const {
-    object.SetLayer(engine::layers::Index(Knife::kLayer));
+    object.SetLayer(layerIdx);
 }
 
 int PlayerControllerCutting::CutCount() const {
@@ -155,9 +163,9 @@ bool PlayerControllerCutting::TakesInput() const {
 void PlayerControllerCutting::OnFrame() {
     if (!TakesInput()) return;
     if (station::WasPressed()) mDown = true;
-    if (mDown && !engine::input::PointerIsHeld()) {
-        mDown = false;
+    if (engine::input::PointerWentUp()) {
         if (station::IsGamified() && knifeCutProgress() < 1) UI_Ingame::Panel().FeedbackBlenderFill(knifeCutProgress());
+        mDown = false;
     }
     if (controlType != ControlType::Free) return;
 

@@ -100,7 +100,14 @@ private:
     engine::Vec3 knifeResetPosition;
     engine::Vec3 knifeStartPosition;
     engine::Vec3 knifeEndPosition;
+    engine::Ref<engine::RigidBody> knifeRb;
+    engine::Ref<engine::RigidBody> cutObjectRb;
+    engine::Vec3 boardStartPosition;
+    engine::Quat boardStartRotation;
+    int layerIdx = 0;  ///< Of all that the knife can cut.
     float knifeY = 0;
+    float knifeZRot = 0;
+    float normalizedZRotPos = 0;  ///< Goes up and down with the knife, from 0 when the station is made.
     float rotY = 0;
     float lastKnifeCutProgress = 0;  ///< What the fill bar shows.
     bool knifeDown = false;          ///< It has been down, and is on its way up.
