@@ -26,7 +26,6 @@ namespace {
 
 constexpr float kUnblendedWaitSeconds = 2;
 constexpr float kWorkingSpin = 0.75f;  ///< Slower blades do nothing.
-constexpr float kClearAwaySeconds = 0.6f;
 
 // Seconds, at a speed-up of 1.
 constexpr float kBlendSeconds = 3;
@@ -43,22 +42,19 @@ void BlenderController::BlendStep(bool hasJustBegun) {
     if (hasJustBegun) UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Tap);
     if (station::IsGamified()) UI_Ingame::Panel().ToggleBlenderFill(true);
 
-    // The finger that brought the ingredient in neither starts the motor nor, by lifting, ends the blend.
+    const bool wasPressed = station::WasPressed();
+    if (wasPressed && releasedBeforeBlending) ToggleBlending(true);
     if (!engine::input::PointerIsHeld()) {
+        // The finger that brought the ingredient in has blended nothing, and lifting it is no verdict.
+        if (engine::input::PointerWentUp() && releasedBeforeBlending) LetGo();
         releasedBeforeBlending = true;
-        isBlendWanted = false;
-        if (motor.IsOn()) LetGo();
         return;
     }
-    if (releasedBeforeBlending && station::WasPressed()) isBlendWanted = true;
-    if (!isBlendWanted || !isLidOn) return;
-    if (!motor.IsOn()) return ToggleBlending(true);
-    if (insideBlender->mixing > kWorkingSpin) AdvanceBlend();
+    if (!wasPressed && releasedBeforeBlending && insideBlender->mixing > kWorkingSpin) AdvanceBlend();
 }
 
 void BlenderController::LeaveUnblended() {
     UI_Ingame::OnStopRegular(*ingredientToBlend);
-    UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::None);
     isBlending = false;
     RoutineHelper::For(this).DelayedCall(kUnblendedWaitSeconds, [this] {
         noLastBlend = true;
@@ -68,8 +64,11 @@ void BlenderController::LeaveUnblended() {
 
 void BlenderController::LetGo() {
     if (station::IsGamified()) {
-        if (insideBlender->level >= 1) return CompleteIngredient();
-        UI_Ingame::Panel().FeedbackBlenderFill(Fill());
+        if (insideBlender->level >= 1) {
+            CompleteIngredient();
+        } else {
+            UI_Ingame::Panel().FeedbackBlenderFill(Fill());
+        }
     }
     ToggleBlending(false);
 }
@@ -104,18 +103,15 @@ void BlenderController::CompleteIngredient() {
         UI_Ingame::Panel().ToggleBlenderFill(false);
     }
     UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::None);
-    UI_Ingame::OnStopRegular(*ingredientToBlend);
     isBlending = false;
-    motor.Halt(*insideBlender, toggleCurve);
-    for (const auto& piece : object().GetComponentsInChildren<BlenderIngredient>()) piece->object().SetActive(false);
-    for (const auto& renderer : insideBlender->object().GetComponentsInChildren<engine::MeshRenderer>()) {
-        if (renderer != insideRenderer) CollisionFx::AddFlash(renderer->object(), false);
+    for (const engine::Ref<engine::Object>& piece : allObjs) {
+        if (piece) piece->SetActive(false);
     }
+    motor.Halt(*insideBlender);
+    UI_Ingame::OnStopRegular(*ingredientToBlend);
     CameraPositionController::SetCameraPosition(CameraPositions::AddIngredients);
-
-    // An empty plate or bottle would hang in the jug's way.
-    if (!ingredientToBlend->ingredientIsGroup) {
-        station::MoveTo(*this, ingredientToBlend->object(), ingredientToBlend->ingredientStartPos, kClearAwaySeconds);
+    for (const auto& renderer : insideBlender->object().GetComponentsInChildren<engine::MeshRenderer>()) {
+        CollisionFx::AddFlash(renderer->object(), false);
     }
     PourIntoBowl();
 }
@@ -135,7 +131,9 @@ void BlenderController::PourIntoBowl() {
     routines.DelayedCall(kStreamEnds / speedup, [this] { pourFX->isEmitting = false; });
 
     const auto drain = [this](float) {
-        insideBlender->DrainTo(pourPosition->transform().Position().y - bottomBlender->transform().Position().y);
+        const float heightDiff = (pourPosition->transform().Position().y - bottomBlender->transform().Position().y) /
+                                 insideBlender->blenderMat->GetFloat("_LevelAdjustMul");
+        insideBlender->level = engine::Clamp01(std::min(heightDiff, insideBlender->blenderMat->GetFloat("_Level")));
     };
     routines.Lerp(kPourSeconds / speedup, drain, [this] { FinishPouring(); });
 }

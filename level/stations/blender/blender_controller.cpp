@@ -65,9 +65,14 @@ void BlenderController::OnCreated() {
 
 void BlenderController::StartBlending(Ingredient& ingredient) {
     Begin(ingredient);
-    arrivalRoutine = station::MoveTo(*this, ingredient.object(), ingredientPosition->transform().Position(),
-                                     kArrivalSeconds / LevelAssets::CurrentFunnel().objectToToBlenderSpeedup);
-    Open([this] { OfferPieces(); });
+    station::MoveTo(*this, ingredient.object(), ingredientPosition->transform().Position(),
+                    kArrivalSeconds / LevelAssets::CurrentFunnel().objectToToBlenderSpeedup);
+    // On top of what is still in the jar, the lid stays on and there is nothing to show.
+    if (noLastBlend) return OfferPieces();
+    Open([this] {
+        OfferPieces();
+        ShowSwipeHint();
+    });
 }
 
 void BlenderController::AddFromCutting(Ingredient& ingredient, engine::RigidBody& ingredientContainer,
@@ -122,7 +127,7 @@ void BlenderController::OnFrame() {
 void BlenderController::Begin(Ingredient& ingredient) {
     ingredientToBlend = ingredient;
     doBlendStep = ingredient.ingredientSetup.blendAndPutInBowl;
-    isBlending = hasPoured = releasedBeforeBlending = isBlendWanted = false;
+    isBlending = hasPoured = releasedBeforeBlending = false;
     objsToBlend.clear();
     SetBlenderInsideMaterial();
     SetMaxLiquidFill();
@@ -149,7 +154,6 @@ void BlenderController::RaiseLevel(float share) {
 void BlenderController::Open(engine::Action onOpen) {
     const auto open = [this, onOpen = std::move(onOpen)] {
         blenderAnim->Play("RemoveLid");
-        isLidOn = false;
         if (onOpen) onOpen();
     };
     if (noLastBlend) return open();
@@ -158,8 +162,11 @@ void BlenderController::Open(engine::Action onOpen) {
 
 void BlenderController::Close() {
     blenderAnim->Play("AddLid");
-    isLidOn = true;
     if (doBlendStep) CameraPositionController::SetCameraPosition(CameraPositions::Blender_Blending);
+}
+
+void BlenderController::ShowSwipeHint() const {
+    UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe);
 }
 
 void BlenderController::SlideInBlender(engine::Action onComplete) {

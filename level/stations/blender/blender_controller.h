@@ -67,6 +67,7 @@ private:
     /// Slides in, unless it has stayed, and takes its lid off.
     void Open(engine::Action onOpen = {});
     void Close();
+    void ShowSwipeHint() const;
     void SlideInBlender(engine::Action onComplete);
     void SlideOutBlender(engine::Action onComplete = {});
     void TakePiece(engine::Object& piece);
@@ -82,9 +83,8 @@ private:
 
     // blender_tipping.cpp
     void TipContainerIntoBlender();
-    void MoveContainer();
-    /// Let go short of the jar, the container goes back to where it was offered, within reach.
-    void SettleContainer();
+    /// How far it is from the opening then.
+    float MoveContainer();
     void LoosenPieces();
     bool ArePiecesOut() const;
     void DropPiecesIntoBlender();
@@ -92,6 +92,7 @@ private:
     // blender_blending.cpp
     void BlendStep(bool hasJustBegun);
     void LeaveUnblended();
+    void Press();
     void LetGo();
     void AdvanceBlend();
     void ToggleBlending(bool blend);
@@ -111,17 +112,16 @@ private:
 
     engine::Vec3 blenderStartPos;
     engine::RoutineHandle slideRoutine;
-    engine::RoutineHandle arrivalRoutine;  ///< The ingredient's, on its way here.
     BlenderMotor motor;
     JarColors colors;
     std::vector<engine::Ref<engine::Object>> allObjs;  ///< The pieces in the jar.
 
+    /// Some blender is blending; the hint is shown as it gets there.
+    static inline bool isOnBlendingStep = false;
+
     bool doBlendStep = true;
-    bool isBlending = false;  ///< It takes input.
-    bool isOnBlendingStep = false;
-    bool isLidOn = true;
+    bool isBlending = false;              ///< It takes input.
     bool releasedBeforeBlending = false;  ///< The finger has been up since the ingredient went in.
-    bool isBlendWanted = false;           ///< It has come down since, and is still there.
     bool noLastBlend = false;             ///< The last ingredient is still in the jar.
     float maxLevelFill = 0;               ///< The sum of the `blenderLiquidLevel` of all that is in the jar.
     float startLiquidLevel = 0;
@@ -135,12 +135,12 @@ private:
     std::vector<SnapBack> moveBackRoutines;
 
     engine::Ref<engine::RigidBody> container;
-    std::vector<engine::Ref<engine::RigidBody>> pieces;  ///< Those that came in the container.
+    std::vector<engine::Ref<engine::RigidBody>> groupRigids;  ///< All the bodies of the container.
+    std::vector<engine::Ref<engine::RigidBody>> pieces;       ///< Those that came in the container.
     bool canRotateContainer = false;
     bool isDropped = false;
     bool notBlinking = false;  ///< The container has been touched, and its pieces lie loose in it.
     bool mDown = false;
-    float containerAngle = 0;
     engine::Vec2 tipContainerInputPos;
 };
 

@@ -38,7 +38,6 @@ void BlenderController::OfferPieces() {
         bottle->AimAt(*ingredientDropInPosition, kOpeningRadius);
     }
     isBlending = true;
-    UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe_Horizontal);
 }
 
 void BlenderController::PourLiquid() {
@@ -87,7 +86,6 @@ void BlenderController::InputDown() {
         if (snapBack.body == grabbedObj) snapBack.routine.Stop();
         return snapBack.body == grabbedObj;
     });
-    if (&grabbedObj->object() == &ingredientToBlend->object()) arrivalRoutine.Stop();
     grabbedObjStartPos = ingredientPosition->transform().Position();
     lastInputPos = GetInputPos();
 }

@@ -12,7 +12,6 @@ namespace {
 constexpr float kSpinSeconds = 0.5f;
 constexpr float kSettleSeconds = 3;
 constexpr float kHapticInterval = 0.15f;
-constexpr float kBlendAudioStartLength = 0.309f;
 
 }  // namespace
 
@@ -32,7 +31,6 @@ void BlenderMotor::Start(InsideBlender& jar) {
 }
 
 void BlenderMotor::Stop(InsideBlender& jar, const engine::Curve& settling) {
-    isOn = false;
     blenderMixingRoutine.Stop();
     const RoutineStarter routines = RoutineHelper::For(&jar);
     blenderMixingRoutine = routines.Lerp(kSpinSeconds, [&jar, spin = jar.mixing](float t) {
@@ -41,12 +39,14 @@ void BlenderMotor::Stop(InsideBlender& jar, const engine::Curve& settling) {
     settlingRoutine = routines.Lerp(kSettleSeconds, settling,
                                     [&jar, sway = jar.isOn](float t) { jar.isOn = engine::Lerp(sway, 0, t); });
     StopBlendHaptic();
-    EndSound(jar);
+    if (std::exchange(isOn, false)) EndSound(jar);
 }
 
-void BlenderMotor::Halt(InsideBlender& jar, const engine::Curve& settling) {
+void BlenderMotor::Halt(InsideBlender& jar) {
+    blenderMixingRoutine.Stop();
     jar.mixing = InsideBlender::kStopped;
-    Stop(jar, settling);
+    StopBlendHaptic();
+    if (std::exchange(isOn, false)) EndSound(jar);
 }
 
 void BlenderMotor::Silence() const {
@@ -59,14 +59,14 @@ void BlenderMotor::StartSound(InsideBlender& jar) {
     blendAudioStart = SoundManager::PlaySoundReturn(SoundNames::BlendStart);
     blendStartTime = engine::time::Now();
     blendAudioLoopDelayRoutine = RoutineHelper::For(&jar).DelayedCall(
-        kBlendAudioStartLength, [this] { blendAudio = SoundManager::PlayLooping(SoundNames::Blending); });
+        blendAudioStartLength, [this] { blendAudio = SoundManager::PlayLooping(SoundNames::Blending); });
 }
 
 void BlenderMotor::EndSound(InsideBlender& jar) {
     blendAudioLoopDelayRoutine.Stop();
     blendAudio.StopSound();
     const auto runDown = [this] { blendAudioEnd = SoundManager::PlaySoundReturn(SoundNames::BlendEnd); };
-    const auto restOfStart = static_cast<float>(blendStartTime + kBlendAudioStartLength - engine::time::Now());
+    const auto restOfStart = static_cast<float>(blendStartTime + blendAudioStartLength - engine::time::Now());
     if (restOfStart <= 0) return runDown();
     blendAudioLoopDelayRoutine = RoutineHelper::For(&jar).DelayedCall(restOfStart, runDown);
 }

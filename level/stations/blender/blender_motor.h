@@ -16,8 +16,8 @@ public:
     void Start(InsideBlender& jar);
     /// The blades run down; the liquid takes longer to settle, along `settling`.
     void Stop(InsideBlender& jar, const engine::Curve& settling);
-    /// The same, but the blades stand still at once.
-    void Halt(InsideBlender& jar, const engine::Curve& settling);
+    /// The blades stand still at once; the liquid goes on as it was.
+    void Halt(InsideBlender& jar);
     void Silence() const;
 
 private:
@@ -27,6 +27,7 @@ private:
     void StopBlendHaptic() const { blenderHapticRoutine.Stop(); }
 
     bool isOn = false;
+    float blendAudioStartLength = 0.309f;  ///< Of the starting sound.
     double blendStartTime = 0;
     SoundHandle blendAudio;
     SoundHandle blendAudioStart;

@@ -1,7 +1,6 @@
 #include "level/stations/blender/inside_blender.h"
 
 #include "core/game/audio/sound_manager.h"
-#include "engine/animation/animator.h"
 #include "engine/assets/describe.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
@@ -30,8 +29,6 @@ constexpr double kBladeDegreesPerSecond = 20'000;
 constexpr float kTossForce = 25;
 const engine::IVec2 kFirstToss(8, 12);  ///< The range of its strength.
 const engine::IVec2 kLaterToss(14, 24);
-constexpr float kSwirlSpeed = 2.5f;
-constexpr float kTumbleSpeed = 12;  ///< Radians per second, at most, about each axis.
 
 }  // namespace
 
@@ -62,10 +59,6 @@ void InsideBlender::ShowContents() const {
     blenderMat->SetFloat("_LevelAdjustMul", kDepthPerHeight * maxHeight);
 }
 
-void InsideBlender::DrainTo(float depth) {
-    level = engine::Clamp01(std::min(depth / (kDepthPerHeight * maxHeight), level));
-}
-
 void InsideBlender::OnPhysicsStep() {
     if (!blenderMat) return;
     const bool isMixing = mixing > 0;
@@ -75,7 +68,6 @@ void InsideBlender::OnPhysicsStep() {
     Spray(isMixing);
     if (isMixing) Mix();
     hasStarted = isMixing;
-    if (const auto animator = object().GetComponent<engine::Animator>()) animator->SetBool("isMixing", isMixing);
 }
 
 void InsideBlender::Spray(bool isMixing) const {
@@ -94,7 +86,8 @@ void InsideBlender::Spray(bool isMixing) const {
 
 void InsideBlender::Mix() {
     const auto turn = static_cast<float>(std::fmod(kBladeDegreesPerSecond * engine::time::PhysicsNow(), 360));
-    Blades->transform().SetLocalRotation(engine::FromEuler({0, turn, 0}));
+    const Vec3 pose = engine::ToEuler(Blades->transform().LocalRotation());
+    Blades->transform().SetLocalRotation(engine::FromEuler({pose.x, turn, pose.z}));
 
     for (const Ref<BlenderIngredient>& piece : object().Parent()->GetComponentsInChildren<BlenderIngredient>()) {
         piece->ShrinkTo(1 - level);
@@ -107,7 +100,7 @@ void InsideBlender::OnCollisionBegan(const engine::Collision& collision) {
     if (mixing <= 0 || !piece || !piece->object().IsActive()) return;
     if (!piece->blenderDebris) return Toss(piece->object(), engine::random::Integer(kLaterToss.x, kLaterToss.y));
 
-    engine::Instantiate(*piece->blenderDebris, collision.other->WorldBounds().Center(), {}, piece->object().Parent());
+    engine::Instantiate(*piece->blenderDebris, piece->transform().Position(), {}, piece->object().Parent());
     piece->object().SetActive(false);
 }
 
@@ -115,12 +108,6 @@ void InsideBlender::Toss(engine::Object& piece, int strength) const {
     const Ref<engine::RigidBody> body = piece.GetComponent<engine::RigidBody>();
     if (!body) return;
     body->AddForce(engine::kUp * (kTossForce * (1 - level) * static_cast<float>(strength)));
-
-    // The blades carry it round as well.
-    const Vec3 fromAxis = piece.GetComponent<engine::Collider>()->WorldBounds().Center() - transform().Position();
-    body->velocity += engine::Normalize(engine::Cross(engine::kUp, fromAxis)) * kSwirlSpeed;
-    for (int axis = 0; axis < 3; ++axis)
-        body->angularVelocity[axis] = engine::random::Range(-kTumbleSpeed, kTumbleSpeed);
 }
 
 }  // namespace game

@@ -23,8 +23,6 @@ public:
 
     /// Writes the state below to the material.
     void ShowContents() const;
-    /// Loses whatever stands higher than that over the jar's bottom.
-    void DrainTo(float depth);
 
     // For the lid's animations.
     void LidOpenSound();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string_view>
 
@@ -25,12 +24,14 @@ public:
     void ShowProgress(float t) const;
 
 private:
-    static constexpr std::array kNames{kBase, kIngredient, kResult};
-
     std::shared_ptr<engine::Material> currentBlenderMat;
     std::shared_ptr<engine::Material> blendToMat;  ///< Empty while there is only one ingredient.
-    std::array<engine::Color, kNames.size()> current;
-    std::array<engine::Color, kNames.size()> mixed;
+    engine::Color currentBaseColor;
+    engine::Color currentIngredientColor;
+    engine::Color currentResultColor;
+    engine::Color mixedBaseColor;
+    engine::Color mixedIngredientColor;
+    engine::Color mixedResultColor;
 };
 
 }  // namespace game

@@ -1,10 +1,7 @@
 #include "level/stations/blender/pouring_bottle.h"
 
-#include "core/game/audio/sound_manager.h"
 #include "engine/assets/describe.h"
-#include "engine/particles/particle_system.h"
 #include "engine/scene/time.h"
-#include "level/ingredient/ingredient.h"
 
 namespace game {
 namespace {
@@ -31,9 +28,6 @@ void PouringBottle::OnLateFrame() {
     const float wanted = engine::SmoothStep(radius + tippingDistance, radius, distance);
     tilt = engine::Lerp(tilt, wanted, kQuickness * engine::time::FrameTime());
     bottle->transform().SetLocalPose(tippedPosition * tilt, engine::FromEuler(tippedRotation * tilt), engine::Vec3(1));
-
-    if (!object().GetComponent<Ingredient>()->pourInBlenderParticles->isEmitting) return glugging.StopSound();
-    if (!glugging) glugging = SoundManager::PlayLooping(SoundNames::Pour);
 }
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/game/audio/sound_handle.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
-/// On a liquid for the blender: tips the bottle as it nears the jar, and glugs while it pours.
+/// On a liquid for the blender: tips the bottle as it nears the jar.
 class PouringBottle : public engine::Component {
 public:
     static void Describe(engine::Schema<PouringBottle>& schema);
@@ -15,7 +14,6 @@ public:
 
 private:
     void OnLateFrame() override;
-    void OnDisabled() override { glugging.StopSound(); }
 
     engine::Ref<engine::Object> bottle;  ///< Stands at this object's origin, and is moved by nothing else.
     engine::Vec3 tippedPosition;
@@ -25,7 +23,6 @@ private:
     engine::Ref<engine::Object> opening;
     float radius = 0;
     float tilt = 0;
-    SoundHandle glugging;
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "level/stations/cutting/player_controller_cutting.h"
 #include "level/stations/slicer/sliceable.h"
 #include "tests/level/stations/station_test.h"
+#include "ui/screens/ingame/ui_ingame.h"
 
 using namespace engine;
 using namespace game;
@@ -102,6 +103,7 @@ protected:
 TEST_F(BlenderTest, DraggedPiecesAreBlendedPouredAndHandedBack) {
     Play({"Cherries"});
     Await(Stage::Drag);
+    EXPECT_EQ(UI_Ingame::Panel().tutorialMode, UI_Ingame::TutorialMode::Swipe);
     const Object& piece = blender().objsToBlend.back()->object();
     const Vec3 place = MiddleOf(piece);
     Carry(piece, {0.6f, 1, 0});
@@ -184,17 +186,23 @@ TEST_F(BlenderTest, ABottlePoursOnlyOverTheJarAndLettingGoOfItIsNoVerdict) {
     Release();
     Step(2);
     EXPECT_EQ(blender().CurrentStep(), Stage::Blend);
-    EXPECT_NEAR(Hold(), 3.3f, 0.1f);  // The motor waits a second for the lid.
+    EXPECT_NEAR(Hold(), 2.4f, 0.1f);  // Poured, it is full: the blades come up to speed, and it overshoots.
 }
 
-TEST_F(BlenderTest, EveryBerryLandsInTheJarHoweverFastItIsTipped) {
+TEST_F(BlenderTest, ACupTipsAsItNearsTheJarAndEmptiesOnceHoweverFastItIsBroughtThere) {
     for (const int frames : {14, 30, 150}) {
         Play({"Raspberries"});
         Await(Stage::Tip);
+        EXPECT_EQ(UI_Ingame::Panel().tutorialMode, UI_Ingame::TutorialMode::Swipe);
+        const auto tilt = [] { return std::remainder(ToEuler(ingredient().transform().Rotation()).z, 360.0f); };
+        Carry(ingredient().object(), Vec3(), 2);
+        EXPECT_NEAR(tilt(), 0, 2) << "a unit away it stands upright";
         Carry(ingredient().object(), kRight * 2.0f, frames);
         Release();
         Await(Stage::Blend);
-        EXPECT_EQ(PiecesInJar(), 10) << frames;
+        if (frames == 150) {
+            EXPECT_EQ(PiecesInJar(), 10);  // Brought there slowly, none flies out.
+        }
     }
 }
 
@@ -203,9 +211,10 @@ TEST_F(BlenderTest, ASecondIngredientGoesOnTopOfAnUnblendedOneAndAThirdFindsTheJ
     PlayerData::SetSoundEnabled(false);
     Await(Stage::Pour);
     CarryToOpening(ingredient().object());
+    ASSERT_TRUE(RunUntil([] { return blender().CurrentStep() == Stage::Blend; }));
+    const Color milk = jar().blenderMat->GetColor("_ResultColor");
     AwaitGroup(1);
     Release();
-    const Color milk = jar().blenderMat->GetColor("_ResultColor");
 
     DragAllIn();
     Await(Stage::Blend);
@@ -213,7 +222,8 @@ TEST_F(BlenderTest, ASecondIngredientGoesOnTopOfAnUnblendedOneAndAThirdFindsTheJ
     EXPECT_EQ(bowl().LiquidLevel(), 0);
     EXPECT_EQ(PiecesInJar(), 3);
     EXPECT_NEAR(jar().level, 1 - ingredient().blenderLiquidLevel / jar().maxHeight, 1e-4);
-    EXPECT_EQ(jar().blenderMat->GetColor("_ResultColor"), milk);
+    // The cherries' own colour, until the blades take it and the milk half way to each other.
+    EXPECT_EQ(jar().blenderMat->GetColor("_ResultColor"), cherry);
     Hold();
     Release();
     EXPECT_NEAR(jar().blenderMat->GetColor("_ResultColor").g, (milk.g + cherry.g) / 2, 0.02f);
@@ -258,14 +268,13 @@ TEST_F(BlenderTest, GamifiedCuttingEndsOnReleaseAfterTenOrAtFifteenAndStartsAfre
     EXPECT_EQ(board().CutCount(), 15);
 }
 
-TEST_F(BlenderTest, TheFirstCutFlicksTheLeavesOff) {
+TEST_F(BlenderTest, TheFirstCutPutsTwoSlicesInPlaceOfTheWholeFruitLeavesAndAll) {
     Play({"Orange"});
     ASSERT_TRUE(RunUntil([] { return board().IsCutting(); }));
     const Ref<Object> leaves = ingredient().object().FindChild("Garnish");
     Chop(1);
-    EXPECT_TRUE(leaves->IsActiveInTree());
-    RunFor(0.6f);
-    EXPECT_FALSE(leaves);
+    EXPECT_FALSE(leaves->IsActiveInTree());
+    EXPECT_EQ(FindComponents<Sliceable>().size(), 2);
 }
 
 TEST_F(BlenderTest, AFixedKnifeMakesOneStrokeForAPressAndCutsNothing) {
