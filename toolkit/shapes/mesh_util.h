@@ -26,9 +26,10 @@ void AddColorToMesh(engine::Mesh& m, engine::Color color);
 inline void GetBoxMeshes(engine::Vec2 /*boxSize*/, engine::Vec2 /*pivot*/, engine::Color /*fillColor*/,
                          engine::Color /*outlineColor*/, engine::Mesh& /*m*/, engine::Mesh& /*outlineM*/,
                          float /*outlineThickness*/, ShapeTool::MeshType, bool /*lineOnlyOutline*/) {}
-inline void GetDelauneyTriangulatedMesh(engine::Mesh&, const Shape& /*path*/) {}
-inline void GetDelauneyTriangulatedMesh(engine::Mesh&, const Shape& /*path*/, bool /*advanced*/) {}
-inline void GetDelauneyTriangulatedMesh(engine::Mesh&, const Shape& /*path*/, float /*maximumArea*/,
-                                        float /*minimumAngle*/) {}
+inline void GetDelauneyTriangulatedMesh([[maybe_unused]] engine::Mesh& mesh, [[maybe_unused]] const Shape& path) {}
+inline void GetDelauneyTriangulatedMesh([[maybe_unused]] engine::Mesh& mesh, [[maybe_unused]] const Shape& path,
+                                        [[maybe_unused]] bool advanced) {}
+inline void GetDelauneyTriangulatedMesh([[maybe_unused]] engine::Mesh& mesh, [[maybe_unused]] const Shape& path,
+                                        [[maybe_unused]] float maximumArea, [[maybe_unused]] float minimumAngle) {}
 
 }  // namespace game::MeshUtil

@@ -51,7 +51,7 @@ void ShapeTool::Describe(engine::Schema<ShapeTool>& schema) {
 }
 
 void ShapeTool::OnStart() {
-    if (!outlineMR || !outlineMR->GetMesh()) UpdateMesh();
+    if (!outlineMF || !outlineMF->GetMesh()) UpdateMesh();
 }
 
 void ShapeTool::UpdateMesh() {
@@ -105,6 +105,7 @@ ShapeTool::Points ShapeTool::GetShape() {
 
 void ShapeTool::ValidateComponents() {
     MeshAssets::Utility::EnsureComponent(true, object(), mr);
+    mf = mr;
     mr->SetMaterial(fillMaterial);
     ValidateOutline();
     MatchCollider(shapeType == ShapeType::Polygon, object(), polyCollider);
@@ -113,16 +114,16 @@ void ShapeTool::ValidateComponents() {
 }
 
 void ShapeTool::ValidateOutline() {
-    const bool isChild = outlineMR && outlineMR->object().Parent().Get() == &object();
+    const bool isChild = outlineMF && outlineMF->object().Parent().Get() == &object();
     const engine::Ref<engine::Object> outline =
-        MeshAssets::Utility::EnsureTransform("Outline", isChild ? outlineMR->object() : object().FindChild("Outline"),
+        MeshAssets::Utility::EnsureTransform("Outline", isChild ? outlineMF->object() : object().FindChild("Outline"),
                                              object(), {0, 0, kOutlineZ}, /*addUnselect=*/true);
-    outlineMR = outline->GetOrAddComponent<engine::MeshRenderer>();
+    outlineMF = outlineMR = outline->GetOrAddComponent<engine::MeshRenderer>();
     if (!outlineMR->SharedMaterial()) outlineMR->SetMaterial(outlineMaterial);
 }
 
 void ShapeTool::EnsureMeshesAreNotNull() {
-    for (const engine::Ref<engine::MeshRenderer>& renderer : {mr, outlineMR}) {
+    for (const engine::Ref<engine::MeshRenderer>& renderer : {mf, outlineMF}) {
         if (renderer->GetMesh() && object().IsActiveInTree()) continue;
         renderer->SetMesh(std::make_shared<engine::Mesh>(engine::Geometry()));
     }
@@ -130,7 +131,7 @@ void ShapeTool::EnsureMeshesAreNotNull() {
 
 void ShapeTool::UpdateBoxMesh() {
     boxSize = glm::max(boxSize, MeshUtil::kSmallestBoxSide);
-    MeshUtil::GetBoxMeshes(boxSize, pivot, fillColor, outlineColor, *mr->GetMesh(), *outlineMR->GetMesh(),
+    MeshUtil::GetBoxMeshes(boxSize, pivot, fillColor, outlineColor, *mf->GetMesh(), *outlineMF->GetMesh(),
                            outlineThickness, meshType, lineOnlyOutline);
     boxCollider->size = boxSize;
     boxCollider->offset = pivot;
@@ -139,7 +140,7 @@ void ShapeTool::UpdateBoxMesh() {
 void ShapeTool::UpdateCircleMesh() {
     circleRadius = std::max(circleRadius, MeshUtil::kSmallestRadius);
     circleSegments = std::max(circleSegments, MeshUtil::kFewestSegments);
-    MeshUtil::UpdateCircleMeshes(*mr->GetMesh(), circleRadius, circleSegments, pivot, fillColor, outlineMR->GetMesh(),
+    MeshUtil::UpdateCircleMeshes(*mf->GetMesh(), circleRadius, circleSegments, pivot, fillColor, outlineMF->GetMesh(),
                                  outlineThickness, outlineColor, meshType, lineOnlyOutline);
     circleCollider->radius = circleRadius;
     circleCollider->offset = pivot;
@@ -147,18 +148,18 @@ void ShapeTool::UpdateCircleMesh() {
 
 void ShapeTool::UpdatePolyMesh() {
     const Points shape = GetPolyShape(meshResolution);
-    engine::Mesh& fill = *mr->GetMesh();
+    engine::Mesh& fill = *mf->GetMesh();
     if (meshType == MeshType::AdvancedTight) {
-        MeshUtil::GetDelauneyTriangulatedMesh(fill, shape, /*maximumArea=*/0, kTightMinimumAngle);
+        MeshUtil::GetDelauneyTriangulatedMesh(fill, shape, 0, kTightMinimumAngle);
     } else {
         MeshUtil::GetDelauneyTriangulatedMesh(fill, shape, meshType == MeshType::Advanced);
     }
     MeshUtil::AddColorToMesh(fill, fillColor);
 
     if (lineOnlyOutline) {
-        OutlinerTool::GetSplitOutlineMesh(shape, outlineThickness, outlineMR->GetMesh(), outlineColor, 1);
+        OutlinerTool::GetSplitOutlineMesh(shape, outlineThickness, outlineMF->GetMesh(), outlineColor, 1);
     } else {
-        OutlinerTool::NewOulineMeshAlgo(shape, outlineThickness, outlineMR->GetMesh(), outlineColor);
+        OutlinerTool::NewOulineMeshAlgo(shape, outlineThickness, outlineMF->GetMesh(), outlineColor);
     }
     polyCollider->path = GetPolyShape(colliderResolution);
 }

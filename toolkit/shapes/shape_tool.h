@@ -96,7 +96,11 @@ private:
     void UpdateCircleMesh();
     void UpdatePolyMesh();
 
+    // A renderer holds its own mesh: `mf` and `outlineMF` are the same renderers as `mr` and `outlineMR`, for the
+    // mesh that they draw.
+    engine::Ref<engine::MeshRenderer> mf;
     engine::Ref<engine::MeshRenderer> mr;
+    engine::Ref<engine::MeshRenderer> outlineMF;
     engine::Ref<engine::MeshRenderer> outlineMR;
     engine::Ref<engine::PolygonCollider2D> polyCollider;
     engine::Ref<engine::BoxCollider2D> boxCollider;

@@ -1,14 +1,27 @@
 #include "toolkit/triangulation/ear_clipper.h"
 
+#include <cmath>
+
 namespace game::EarClipper {
 namespace {
 
-// The sign alone decides: an angle worked out from the sides' lengths rounds to straight at a slight dent, and the
-// triangle cut there would lie outside the polygon.
+constexpr float kDegreesPerRadian = 57.2957795f;
+
+float Distance(const Vector2z& u, const Vector2z& v) {
+    return std::hypot(u.x - v.x, u.z - v.z);
+}
+
+/// A corner that turns the other way is no ear. A straight one is, and so is one whose angle is lost to rounding.
 bool IsEar(const std::vector<Vector2z>& points, const std::vector<int>& remaining, int a, int b, int c) {
-    return Sign(points[a], points[b], points[c]) >= 0 && std::ranges::none_of(remaining, [&](int k) {
-               return k != a && k != b && k != c && IntersectsTriangle2(points[a], points[b], points[c], points[k]);
-           });
+    const float ab = Distance(points[a], points[b]);
+    const float bc = Distance(points[b], points[c]);
+    const float ac = Distance(points[a], points[c]);
+    // 180 degrees less the inside angle at b.
+    const float angle = std::acos((ac * ac - ab * ab - bc * bc) / (2 * ab * bc)) * kDegreesPerRadian;
+    const float turn = Sign(points[a], points[b], points[c]) >= 0 ? 1.0f : -1.0f;
+    return !(angle * turn < 0) && std::ranges::none_of(remaining, [&](int k) {
+        return k != a && k != b && k != c && IntersectsTriangle2(points[a], points[b], points[c], points[k]);
+    });
 }
 
 /// False when there is none.
