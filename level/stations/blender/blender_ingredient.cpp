@@ -8,13 +8,12 @@
 namespace game {
 namespace {
 
-constexpr float kSmallestShare = 0.02f;  ///< A body needs some size.
 constexpr float kRestingSpeed = 0.01f;
 
 }  // namespace
 
 void BlenderIngredient::ShrinkTo(float share) {
-    transform().SetLocalScale(scale * std::max(share, kSmallestShare));
+    transform().SetLocalScale(scale * share);
 }
 
 void BlenderIngredient::OnPhysicsStep() {

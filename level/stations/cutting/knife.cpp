@@ -85,7 +85,6 @@ void Knife::Forget() {
     cutObjects.clear();
     cutOffObjects.clear();
     cutObject = cutOffObject = nullptr;
-    notBlinking = false;
 }
 
 void Knife::RaycastAgainstPlane(const Object& cutPiece) const {

@@ -7,6 +7,7 @@
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/manager/game_manager.h"
 #include "core/game/player/player_data.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shape_colliders.h"
@@ -216,6 +217,10 @@ TEST_F(BlenderTest, ASecondIngredientGoesOnTopOfAnUnblendedOneAndAThirdFindsTheJ
     AwaitGroup(1);
     Release();
 
+    // On top of the milk, the lid stays on and no hint is given.
+    Await(Stage::Drag);
+    EXPECT_EQ(jar().object().GetComponent<Animator>()->CurrentState(), "AddLid");
+    EXPECT_NE(UI_Ingame::Panel().tutorialMode, UI_Ingame::TutorialMode::Swipe);
     DragAllIn();
     Await(Stage::Blend);
     const Color cherry = ingredient().blenderMaterial->GetColor("_ResultColor");
