@@ -94,15 +94,21 @@ void PlayerControllerCutting::ReleasePieces() {
     station::MoveTo(*this, *cuttingBoardTransform, cuttingBoardTransform->transform().Position() + kBoardExit,
                     DeliverySeconds(moveBoardUpTime));
     for (const Ref<Object>& piece : boardPieces) {
+        if (!piece->IsActive()) continue;
         RigidBody& body = *piece->GetOrAddComponent<RigidBody>();
         body.freezePosition = engine::kForward;
+        body.isKinematic = false;
         body.isInterpolated = true;
+        body.velocity = body.angularVelocity = {};
     }
     station::SetVisible(ingredient->object(), false);
 
     const RoutineStarter routines = RoutineHelper::For(this);
     routines.DelayedCall(DeliverySeconds(kStraightFallSeconds), [this] {
-        for (const Ref<Object>& piece : boardPieces) piece->GetComponent<RigidBody>()->freezePosition = {};
+        for (const Ref<Object>& piece : boardPieces) {
+            if (const Ref<RigidBody> body = piece ? piece->GetComponent<RigidBody>() : nullptr)
+                body->freezePosition = {};
+        }
     });
     routines.DelayedCall(DeliverySeconds(kBoardAwaySeconds), [this] { MoveBoardToStart(); });
 }
