@@ -83,8 +83,10 @@ private:
 
     // blender_tipping.cpp
     void TipContainerIntoBlender();
-    /// How far it is from the opening then.
-    float MoveContainer();
+    void MoveContainer();
+    /// Degrees: none a unit or more from the opening, all of `bowlRoationAmount` at it.
+    float ContainerTilt() const;
+    void LetPiecesThrough() const;
     void LoosenPieces();
     bool ArePiecesOut() const;
     void DropPiecesIntoBlender();

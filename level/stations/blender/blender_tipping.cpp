@@ -9,6 +9,7 @@
 #include "engine/assets/describe.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "level/ingredient/ingredient.h"
 #include "level/stations/blender/blender_controller.h"
@@ -27,6 +28,7 @@ constexpr float kHeadStart = 2;         ///< Pixels, so that a press alone nudge
 constexpr float kFastestSwipe = 0.01f;  ///< Screen heights in a frame.
 constexpr float kUnitsPerScreenHeight = 8;
 constexpr float kLeash = 2.5f;
+constexpr float kOverturned = 120;  ///< Degrees.
 constexpr float kEmptyingDistance = 0.075f;
 constexpr float kFallenDepth = 2;
 constexpr float kFallSoundDelay = 0.3f;
@@ -63,6 +65,7 @@ void BlenderController::TipContainerIntoBlender() {
         mDown = true;
         tipContainerInputPos = engine::input::PointerPosition() - Vec2(kHeadStart, 0);
     }
+    if (isDropped) LetPiecesThrough();
     if (!engine::input::PointerIsHeld()) {
         mDown = false;
         return;
@@ -70,14 +73,27 @@ void BlenderController::TipContainerIntoBlender() {
     if (!mDown) return;
     if (!std::exchange(notBlinking, true)) LoosenPieces();
 
-    const float distance = MoveContainer();
-    const float tilt = 1 - CurveManager::GetCurve("EaseOut").Evaluate(engine::Clamp01(distance));
-    container->transform().SetRotation(
-        engine::FromEuler({0, 0, engine::Lerp(0.0f, -GameSettings::InGame().bowlRoationAmount, tilt)}));
+    MoveContainer();
+    container->transform().SetRotation(engine::FromEuler({0, 0, -ContainerTilt()}));
+    const float distance =
+        engine::Distance(container->transform().Position(), ingredientDropInPositionGroup->transform().Position());
     if (!isDropped && (distance < kEmptyingDistance || ArePiecesOut())) DropPiecesIntoBlender();
 }
 
-float BlenderController::MoveContainer() {
+float BlenderController::ContainerTilt() const {
+    const float distance =
+        engine::Distance(container->transform().Position(), ingredientDropInPositionGroup->transform().Position());
+    const float tilt = 1 - CurveManager::GetCurve("EaseOut").Evaluate(engine::Clamp01(distance));
+    return engine::Lerp(0.0f, GameSettings::InGame().bowlRoationAmount, tilt);
+}
+
+void BlenderController::LetPiecesThrough() const {
+    // Upside down it would catch what falls late, and carry it off or drop it on the lid.
+    if (ContainerTilt() <= kOverturned) return;
+    for (const auto& wall : container->object().GetComponentsInChildren<engine::Collider>()) wall->SetEnabled(false);
+}
+
+void BlenderController::MoveContainer() {
     const Vec2 pointer = engine::input::PointerPosition();
     const Vec2 swipe = (pointer - std::exchange(tipContainerInputPos, pointer)) / float(engine::screen::Height());
     const Vec3 opening = ingredientDropInPositionGroup->transform().Position();
@@ -85,7 +101,6 @@ float BlenderController::MoveContainer() {
     target = {std::min(target.x, opening.x), std::max(target.y, opening.y), target.z};
     target = opening + Shortened(target - opening, kLeash);
     container->transform().SetPosition(target);
-    return engine::Distance(target, opening);
 }
 
 void BlenderController::LoosenPieces() {

@@ -190,7 +190,7 @@ TEST_F(BlenderTest, ABottlePoursOnlyOverTheJarAndLettingGoOfItIsNoVerdict) {
     EXPECT_NEAR(Hold(), 2.4f, 0.1f);  // Poured, it is full: the blades come up to speed, and it overshoots.
 }
 
-TEST_F(BlenderTest, ACupTipsAsItNearsTheJarAndEmptiesOnceHoweverFastItIsBroughtThere) {
+TEST_F(BlenderTest, ACupTipsAsItNearsTheJarAndEveryBerryLandsInTheJarHoweverFastItIsBroughtThere) {
     for (const int frames : {14, 30, 150}) {
         Play({"Raspberries"});
         Await(Stage::Tip);
@@ -201,9 +201,8 @@ TEST_F(BlenderTest, ACupTipsAsItNearsTheJarAndEmptiesOnceHoweverFastItIsBroughtT
         Carry(ingredient().object(), kRight * 2.0f, frames);
         Release();
         Await(Stage::Blend);
-        if (frames == 150) {
-            EXPECT_EQ(PiecesInJar(), 10);  // Brought there slowly, none flies out.
-        }
+        // Overturned, the cup would catch those that fall late, and carry them off or drop them on the lid.
+        EXPECT_EQ(PiecesInJar(), 10) << frames;
     }
 }
 
