@@ -50,17 +50,17 @@ void SlicesMetadata::ComputeNewMeshes(const engine::Geometry& source, bool inter
     // Along a seam, every corner takes the values of the first vertex in its place.
     FirstIndices firstAt;
     firstAt.reserve(source.positions.size());
-    const auto cornerOf = [&](std::uint32_t index) {
-        const Vec3& position = source.positions[index];
-        const std::uint32_t first = firstAt.at(position);
-        Corner corner{position};
+    std::vector<Corner> corners;
+    corners.reserve(source.positions.size());
+    for (std::uint32_t i = 0; i < source.positions.size(); ++i) {
+        const Vec3& position = source.positions[i];
+        const std::uint32_t first = firstAt.try_emplace(position, i).first->second;
+        Corner& corner = corners.emplace_back(Corner{position});
         if (!source.normals.empty()) corner.normal = source.normals[first];
         if (!source.uvs.empty()) corner.uv = source.uvs[first];
         if (!source.colors.empty()) corner.color = source.colors[first];
         if (!source.light.empty()) corner.light = source.light[first];
-        return corner;
-    };
-    for (std::uint32_t i = 0; i < source.positions.size(); ++i) firstAt.try_emplace(source.positions[i], i);
+    }
 
     const auto sideOf = [this](const Corner& corner) {
         return _plane.IsOnPositiveSide(corner.vertex) ? MeshSide::Positive : MeshSide::Negative;
@@ -71,7 +71,7 @@ void SlicesMetadata::ComputeNewMeshes(const engine::Geometry& source, bool inter
     };
     const std::vector<std::uint32_t>& triangles = source.indices;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        Corner p1 = cornerOf(triangles[i]), p2 = cornerOf(triangles[i + 1]), p3 = cornerOf(triangles[i + 2]);
+        Corner p1 = corners[triangles[i]], p2 = corners[triangles[i + 1]], p3 = corners[triangles[i + 2]];
         const MeshSide s1 = sideOf(p1), s2 = sideOf(p2), s3 = sideOf(p3);
         if (s1 == s2 && s2 == s3) {
             AddTrianglesNormalAndUvs(s1, p1, p2, p3, true);
@@ -279,13 +279,14 @@ const std::shared_ptr<engine::Mesh>& SlicesMetadata::SetMeshData(MeshSide side) 
     std::shared_ptr<engine::Mesh>& mesh = side == MeshSide::Positive ? _positiveSideMesh : _negativeSideMesh;
     if (mesh) return mesh;
     const SideLists lists = Side(side);
+    // The mesh is made once, and the lists are not needed after.
     engine::Geometry geometry;
-    geometry.positions = lists.vertices;
-    geometry.indices = lists.triangles;
-    geometry.normals = lists.normals;
-    geometry.uvs = lists.uvs;
-    geometry.colors = lists.colors;
-    geometry.light = lists.light;
+    geometry.positions = std::move(lists.vertices);
+    geometry.indices = std::move(lists.triangles);
+    geometry.normals = std::move(lists.normals);
+    geometry.uvs = std::move(lists.uvs);
+    geometry.colors = std::move(lists.colors);
+    geometry.light = std::move(lists.light);
     mesh = std::make_shared<engine::Mesh>(std::move(geometry));
     return mesh;
 }
