@@ -20,7 +20,6 @@ constexpr float kHapticInterval = 0.15f;
 void BlenderMotor::Start(InsideBlender& jar) {
     isOn = true;
     blenderMixingRoutine.Stop();
-    settlingRoutine.Stop();
     blenderMixingRoutine =
         RoutineHelper::For(&jar).Lerp(kSpinSeconds, [&jar, spin = jar.mixing, sway = jar.isOn](float t) {
             jar.mixing = engine::Lerp(spin, 1, t);
@@ -33,17 +32,16 @@ void BlenderMotor::Start(InsideBlender& jar) {
 void BlenderMotor::Stop(InsideBlender& jar, const engine::Curve& settling) {
     blenderMixingRoutine.Stop();
     const RoutineStarter routines = RoutineHelper::For(&jar);
-    blenderMixingRoutine = routines.Lerp(kSpinSeconds, [&jar, spin = jar.mixing](float t) {
-        jar.mixing = engine::Lerp(spin, InsideBlender::kStopped, t);
-    });
-    settlingRoutine = routines.Lerp(kSettleSeconds, settling,
-                                    [&jar, sway = jar.isOn](float t) { jar.isOn = engine::Lerp(sway, 0, t); });
+    routines.Lerp(kSpinSeconds,
+                  [&jar, spin = jar.mixing](float t) { jar.mixing = engine::Lerp(spin, InsideBlender::kStopped, t); });
+    // The liquid settles for longer; this is the one that a new start stops.
+    blenderMixingRoutine = routines.Lerp(kSettleSeconds, settling,
+                                         [&jar, sway = jar.isOn](float t) { jar.isOn = engine::Lerp(sway, 0, t); });
     StopBlendHaptic();
     if (std::exchange(isOn, false)) EndSound(jar);
 }
 
 void BlenderMotor::Halt(InsideBlender& jar) {
-    blenderMixingRoutine.Stop();
     jar.mixing = InsideBlender::kStopped;
     StopBlendHaptic();
     if (std::exchange(isOn, false)) EndSound(jar);

@@ -34,7 +34,6 @@ private:
     SoundHandle blendAudioEnd;
     engine::RoutineHandle blendAudioLoopDelayRoutine;  ///< Plays whatever follows the starting sound.
     engine::RoutineHandle blenderMixingRoutine;
-    engine::RoutineHandle settlingRoutine;
     engine::RoutineHandle blenderHapticRoutine;
 };
 

@@ -44,7 +44,7 @@ Vec3 Shortened(const Vec3& vector, float longest) {
 
 void BlenderController::StartBlendMultiObject(Ingredient& ingredient) {
     Begin(ingredient);
-    isDropped = notBlinking = mDown = false;
+    isDropped = false;
     groupRigids = ingredient.object().GetComponentsInChildren<RigidBody>();
     pieces = groupRigids;
     std::erase_if(pieces, [](const Ref<RigidBody>& body) { return bool(body->object().GetComponent<Ingredient>()); });
