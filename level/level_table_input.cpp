@@ -95,13 +95,10 @@ void Level::DragIngredient() {
     dragDist += engine::Distance(pointer, std::exchange(startPos, pointer)) / engine::screen::Height();
 
     Vec3 hit;
-    Vec3 aim;
     if (!RayCastUtil::YPlaneRaycast(PointerRay(), hit)) return;
-    RayCastUtil::YPlaneRaycast(PointerRay(), aim, bowl->mouthHeight);
 
     const float radius = bowl->bowlRadius * (touchedIngredient->bowlAction == BowlAction::Shake ? 2 : 1);
-    const bool isOnFrontWall = DistanceOnTable(hit, BowlPlace()) < bowl->bowlRadius;
-    if (isOnFrontWall || DistanceOnTable(aim, BowlPlace()) < radius) return IngredientInBowlStarted();
+    if (DistanceOnTable(hit, BowlPlace()) < radius) return IngredientInBowlStarted();
 
     UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::Swipe);
     touchedIngredient->ToggleHold(false);
@@ -155,6 +152,7 @@ void Level::ShakeOverBowl(Ingredient& ingredient, const Vec3& point) {
     MoveTouchedIngredient(point);
     ingredient.ToggleShake(true);
     UI_Ingame::OnProgressRegular(ingredient, ingredient.completionProgress);
+    if (ingredient.isCompleted()) CompleteIngredientAndLerpItBackToStartPos(ingredient);
 }
 
 void Level::HoldIngredientOverBowl(Ingredient& ingredient) {
@@ -162,7 +160,12 @@ void Level::HoldIngredientOverBowl(Ingredient& ingredient) {
     const Vec3 position = ingredient.transform().Position();
     const Vec3 target{BowlPlace().x, position.y, BowlPlace().z};
     ingredient.transform().SetPosition(engine::Lerp(position, target, kPullRate * engine::time::FrameTime()));
-    ingredient.ToggleHold(engine::Distance(position, target) < bowl->bowlRadius);
+    if (engine::Distance(position, target) >= bowl->bowlRadius) return ingredient.ToggleHold(false);
+
+    ingredient.ToggleHold(true);
+    if (!ingredient.isCompleted()) return;
+    touchedIngredient = nullptr;
+    HandBackNextFrame(ingredient);
 }
 
 void Level::DropInIngredient(Ingredient& ingredient) {

@@ -25,7 +25,6 @@ const engine::Vec3 kLeavingMove{5, 0, 0};
 void IngredientBowl::Describe(engine::Schema<IngredientBowl>& schema) {
     schema.Field("mixType", &IngredientBowl::mixType);
     schema.Field("bowlRadius", &IngredientBowl::bowlRadius);
-    schema.Field("mouthHeight", &IngredientBowl::mouthHeight);
     schema.Field("bowlLiftRadius", &IngredientBowl::bowlLiftRadius);
     schema.Field("bowlLiftHeight", &IngredientBowl::bowlLiftHeight);
     schema.Field("bowlLiftCurve", &IngredientBowl::bowlLiftCurve);

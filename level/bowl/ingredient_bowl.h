@@ -82,7 +82,6 @@ public:
 
     MixType mixType = MixType::Stir;
     float bowlRadius = 1;         ///< Within it, an ingredient is over the bowl.
-    float mouthHeight = 0;        ///< The finger is tested against `bowlRadius` at this height, where it aims.
     float bowlLiftRadius = 5;     ///< Within it, a carried ingredient rises...
     float bowlLiftHeight = 3;     ///< ...to this height...
     engine::Curve bowlLiftCurve;  ///< ...along this curve, which is read at 1 over the middle.

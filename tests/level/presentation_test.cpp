@@ -43,7 +43,7 @@ TEST_F(PresentationTest, EachKindOfIngredientWaitsForTheMouthAndThenFillsTheBowl
         EXPECT_EQ(added->completionProgress, 0);
         EXPECT_NEAR(MixHeight(), kFloorY, 0.001f);
 
-        MoveTo(OnScreen(level().BowlPlace() + Vec3(0, 1.44f, 1.2f)));  // The far side of the mouth.
+        MoveTo(OnScreen(level().BowlPlace() + kUp * 1.2f));  // The middle of the mouth.
         float largestRise = 0;
         for (int frame = 0; frame < 300; ++frame) {
             const float before = MixHeight();
