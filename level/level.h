@@ -208,7 +208,6 @@ private:
     void LevelStateChanged(LevelState oldState, LevelState newState);
     void PrepareTable();
     void FinishGroup();
-    void BringStirTool();
     void PrepMixingComplete();
     void MixingComplete();
     /// True after the last group.

@@ -24,7 +24,6 @@ constexpr float kTripLeg = 2;
 constexpr float kUntilWayBack = 4;  ///< From setting out.
 
 constexpr float kPauseBeforeContainer = 1;
-constexpr float kMixHintDelay = 1.5f;
 constexpr int kOptionalGroupDot = 2;
 
 }  // namespace
@@ -129,7 +128,7 @@ void Level::FinishGroup() {
         StartRoutine(HeatBeforeMixing());
     } else if (group.mixStepCount > 0 || group.afterMixAction != AfterMixAction::None) {
         SetLevelState(LevelState::Mix);
-        BringStirTool();
+        bowl->AddStirTool();
         CameraPositionController::SetCameraPosition(CameraPositions::AddIngredients);
     } else if (isLastGroup()) {
         SetLevelState(LevelState::Container);
@@ -142,19 +141,13 @@ void Level::FinishGroup() {
     }
 }
 
-void Level::BringStirTool() {
-    using enum UI_Ingame::TutorialMode;
-    bowl->AddStirTool();
-    UI_Ingame::SetTutorialMode(bowl->mixType == IngredientBowl::MixType::Tap ? Tap : Swipe_Horizontal, kMixHintDelay);
-}
-
 engine::Routine Level::HeatBeforeMixing() {
     const bool needsMixing = currentMixingGroupSetting.mixStepCount > 0;
     SetIsGamePaused(true);
     co_await VisitMicrowave();
 
     MoveBowlBackFromMicrowave(kTripLeg, [this, needsMixing] {
-        if (needsMixing) BringStirTool();
+        if (needsMixing) bowl->AddStirTool();
     });
     co_await engine::Seconds(GameSettings::InGame().GetCamSetting(CameraPositions::AddIngredients).transitionDuration);
     SetIsGamePaused(false);
@@ -172,7 +165,6 @@ engine::Routine Level::HeatAfterMixing() {
     co_await engine::Seconds(kTripLeg);
     SetIsGamePaused(false);
     SetLevelState(LevelState::AddIngredients);
-    if (PlayerChoosesNextGroup()) OpenIngredientPicker();
 }
 
 engine::Routine Level::VisitMicrowave() {
@@ -186,7 +178,6 @@ engine::Routine Level::VisitMicrowave() {
 void Level::PrepMixingComplete() {
     if (currentMixingGroupSetting.mixStepCount > 1) bowl->ClearMatInBowl();
     Shared().mixingCompleted = true;
-    UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::None);
 }
 
 void Level::MixingComplete() {
@@ -202,7 +193,6 @@ void Level::MixingComplete() {
     }
     SetLevelState(LevelState::AddIngredients);
     CameraPositionController::SetCameraPosition(CameraPositions::AddIngredients);
-    if (PlayerChoosesNextGroup()) OpenIngredientPicker();
 }
 
 bool Level::CompletedCurrentIngredientGroup(float spawnIngedientsDelay) {
@@ -212,6 +202,7 @@ bool Level::CompletedCurrentIngredientGroup(float spawnIngedientsDelay) {
 
     if (PlayerChoosesNextGroup()) {
         ClearTable();
+        OpenIngredientPicker();
     } else {
         RoutineHelper::For(this).DelayedCall(spawnIngedientsDelay, [this] { CreateNewIngredients(); });
     }

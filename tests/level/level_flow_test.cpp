@@ -75,6 +75,7 @@ TEST_F(LevelFlowTest, TheProductIsSavedAndWornInTheColourThatWasMixed) {
     }
     Pour("Tin");
     EXPECT_THAT(Dots(), ElementsAre(true, true, false, false));
+    ClickNext();  // The shaken salt's, which is still up.
     ClickNext();
     EXPECT_FALSE(IsPlaying("SlimePourLong"));
     ASSERT_TRUE(RunUntil(IsNextShown));
@@ -147,20 +148,20 @@ TEST_F(LevelFlowTest, ATripBeforeMixingMeltsThePiecesAndHoldsTheTableUntilTheBow
     EXPECT_EQ(State(), Container);
 }
 
-TEST_F(LevelFlowTest, ATripAfterMixingEndsBeforeThePickerOpensAndTheLastIsSkipped) {
+TEST_F(LevelFlowTest, ThePickerOpensAsATripAfterMixingSetsOutAndTheLastTripIsSkipped) {
     Start(R"("bowlName": "Mortar", "ingredientSetups": [{ "ingredientType": "Soot" },
             { "ingredientType": "Salt", "playerSelectsIngredient": true, "selectionGroupName": "Any" }],
         "ingredientGroupSettings": [{ "afterMixAction": "Microwave" }, { "afterMixAction": "Microwave" }])");
     Add();
     Tap(OnScreen(level().BowlPlace()));
+    EXPECT_TRUE(IsPickerOpen());
+    ChooseIngredient({{1, "Soot"}});
+    EXPECT_EQ(ingredient().DisplayName(), "Soot");
     RunFor(6.8f);
     EXPECT_EQ(State(), Mix);
-    EXPECT_FALSE(IsPickerOpen());
     RunFor(0.4f);
     EXPECT_EQ(State(), AddIngredients);
 
-    ChooseIngredient({{1, "Soot"}});
-    EXPECT_EQ(ingredient().DisplayName(), "Soot");
     Add();
     Tap(OnScreen(level().BowlPlace()));
     EXPECT_EQ(State(), Container);
