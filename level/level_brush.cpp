@@ -22,7 +22,6 @@ namespace {
 constexpr float kClosingTime = 2;
 constexpr float kSavedPopTime = 0.55f;
 constexpr float kJourneyToFace = 2;
-constexpr float kLidLeavingTime = 0.3f;
 
 }  // namespace
 
@@ -31,7 +30,7 @@ void Level::StartApplyMakeUpLevel() {
     InitInfluencer();
     GameManager::Instance()->ApplyMakeupLevelStarted();
     GoToPlayerApplyMakeUp();
-    CanvasController::Instance()->CloseAllPanels();  // It has only just opened, and would flash if it faded.
+    CanvasController::Instance()->ClosePanel(Panels::Ingame);
 }
 
 void Level::SeatForBrush() const {
@@ -72,9 +71,6 @@ void Level::SkipManualApplyMakeup() {
     CameraPositionController::SetCameraPosition(CameraPositions::ApplyMakeup);
     StartCrowd();
     MoveContainerToFace(kJourneyToFace);
-    // It was shut by now, and would be left hanging in the air.
-    if (container->lid)
-        FeedbackManager::Scale(*container->lid, FeedbackManager::ScaleAnimations::ScaleOut, kLidLeavingTime, 1);
     AddApplyTool();
     SetRegionMask();
 }

@@ -11,11 +11,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "level/bowl/ingredient_bowl.h"
-#include "level/bowl/liquid_look.h"
 #include "level/camera/camera_position_controller.h"
 #include "level/container/ingredient_container.h"
-#include "level/stations/blender/blender_controller.h"
-#include "level/stations/station.h"
 #include "sdk/sdk.h"
 #include "ui/framework/canvas_controller.h"
 #include "ui/framework/widgets/next_btn_controller.h"
@@ -33,7 +30,6 @@ constexpr float kFillRate = 0.25f;     ///< Containers per second.
 constexpr float kBowlFollowRate = 25;  ///< Of the way to its target, per second.
 constexpr float kSidewaysReach = 1;
 constexpr float kSmallestPush = 0.001f;
-constexpr float kStreamThinsFrom = 0.8f;  ///< Of the pour, whose sound dies away with it.
 
 void Follow(engine::Transform& bowl, const Vec3& target) {
     bowl.SetPosition(engine::Lerp(bowl.Position(), target, kBowlFollowRate * engine::time::FrameTime()));
@@ -61,7 +57,6 @@ PlayerData::UserMadeLipstickList LipsticksWithout(int levelID) {
 }  // namespace
 
 void Level::CompletedPutIngredientInBowl() {
-    WithdrawNext();  // A hand-back's, which would keep the full container from offering its own.
     SetLevelState(LevelState::Container);
     TryPlayerSelectsContainer();
 }
@@ -137,8 +132,6 @@ void Level::Pour() {
     if (!audioPourIntoApplicationContainer) {
         audioPourIntoApplicationContainer = SoundManager::PlayLooping(SoundNames::SlimePourLong);
     }
-    audioPourIntoApplicationContainer.SetVolume(1 -
-                                                engine::InverseLerp(kStreamThinsFrom, 1, fillOverToContainerProgress));
 }
 
 void Level::NextBtnContainerFull() {
@@ -159,8 +152,6 @@ void Level::FillContainerComplete(bool skipApplyMakeupManual) {
     UI_Ingame::ProgressDots().OnCompletedIngredientGroup(static_cast<int>(ingredientGroupSettings.size()));
     StopBowlPourHaptic();
     bowl->FinishFillOver();
-    // It is parked in the camera's way to the client.
-    if (blenderController) station::SetVisible(blenderController->object(), false);
     if (LevelAssets::CurrentFunnel().ApplyMakeUpOnGameOver && !skipApplyMakeupManual) {
         ShowSavedProduct();
     } else {
@@ -171,9 +162,6 @@ void Level::FillContainerComplete(bool skipApplyMakeupManual) {
 }
 
 void Level::DebugSkipLevel() {
-    // The face takes its colour from the bowl, which has not been stirred to it.
-    if (const auto* look = currentIngredientGroupSetting().resultTexture())
-        kResultLook.Write(*bowl->liquidMr->OwnMaterial(), *look);
     UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::None);
     FillContainerComplete(false);
     const ColorStyles::IngredientTextures* result = currentIngredientGroupSetting().resultTexture();

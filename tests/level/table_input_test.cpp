@@ -203,26 +203,33 @@ TEST_F(TableInputTest, TheBowlPoursOncePushedToTheContainerAndThenNeedsNoFinger)
     EXPECT_FALSE(IsPlaying("SlimePourLong"));
 }
 
-TEST_F(TableInputTest, InTheFasterFlowTheBowlPoursByItselfAndFallsSilentWhenItIsEmpty) {
+TEST_F(TableInputTest, InTheFasterFlowTheBowlPoursByItselfAndItsSoundRunsUntilNext) {
     Start(kOneBerry, R"("fasterFlow": true)");
     Add();
     Stir();
     ChooseContainer("Jar");
     RunFor(1);
-    const Ref<Object> pourSound = SoundManager::Instance()->object().FindChild("SlimePourLong");
-    EXPECT_GT(pourSound->GetComponent<AudioSource>()->Volume(), 0);
+    const Ref<AudioSource> pourSound =
+        SoundManager::Instance()->object().FindChild("SlimePourLong")->GetComponent<AudioSource>();
+    const float volume = pourSound->Volume();
+    EXPECT_GT(volume, 0);
     EXPECT_TRUE(RunUntil(IsNextShown, 3.1f));
-    EXPECT_EQ(pourSound->GetComponent<AudioSource>()->Volume(), 0);
+    EXPECT_EQ(pourSound->Volume(), volume);
+    ClickNext();
+    EXPECT_FALSE(IsPlaying("SlimePourLong"));
 }
 
-TEST_F(TableInputTest, AnIgnoredNextOfAHandBackDoesNotCostTheFullContainerAClick) {
+TEST_F(TableInputTest, AHandBacksNextStaysUntilClickedAndTheFullContainerThenOffersItsOwn) {
     Start(R"("ingredientSetups": [{ "ingredientType": "Syrup" }])");
     Add();
     ASSERT_TRUE(IsNextShown());
     Stir();
-    EXPECT_FALSE(IsNextShown());
+    EXPECT_TRUE(IsNextShown());
 
     Pour();
+    ClickNext();
+    EXPECT_EQ(Logged("CompleteIngredientAndLerpItBackToStartPos"), 1);
+    EXPECT_TRUE(PlayerData::lispStickListGet().lipsticks.empty());
     ClickNext();
     EXPECT_EQ(PlayerData::lispStickListGet().lipsticks.size(), 1);
 }

@@ -155,7 +155,7 @@ void TableTest::Pour(const std::string& container) {
     Press(OnScreen(bowl().transform().Position()));
     for (int i = 1; i <= 30; ++i) MoveTo(OnScreen(level().ContainerPlace() + kUp * (2 - i * 0.2f)));
     Release();
-    ASSERT_TRUE(RunUntil(IsNextShown));
+    ASSERT_TRUE(RunUntil([] { return level().fillOverToContainerProgress >= 1 && IsNextShown(); }));
 }
 
 void TableTest::ClickNext() {

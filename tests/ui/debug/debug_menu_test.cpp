@@ -77,9 +77,10 @@ TEST_F(DebugMenuTest, InALevelItSkipsToTheFullContainerAndLeavesTheFunnelAlone) 
     Use(Funnel);
     Use(Skip);
     Level& level = *GameManager::CurrentLevel();
-    EXPECT_EQ(level.bowl->ResultColor(), level.currentIngredientGroupSetting().resultTexture()->diffuse);
     EXPECT_EQ(FunnelName(), "Default");
-    EXPECT_EQ(PlayerData::lispStickListGet().lipsticks.size(), 1u);
+    ASSERT_EQ(PlayerData::lispStickListGet().lipsticks.size(), 1u);
+    EXPECT_EQ(PlayerData::lispStickListGet().lipsticks[0].makeUpColor,
+              level.currentIngredientGroupSetting().resultTexture()->diffuse);
     EXPECT_EQ(Level::levelState(), LevelState::ApplyMakeup);
     EXPECT_TRUE(RunUntil([] { return NextBtnController::instance()->GetActivity(); }, 20));
 }
