@@ -65,7 +65,7 @@ void Level::InitInfluencer() {
 }
 
 void Level::SetRegionMask() const {
-    if (const auto mask = RegionMask(makeupApplicationType)) face->FaceMaterial().SetTexture("_MaskTex", mask);
+    face->FaceMaterial().SetTexture("_MaskTex", RegionMask(makeupApplicationType));
 }
 
 void Level::AddApplyTool() const {

@@ -36,18 +36,22 @@ void Level::PlaceCorrectTool(Ingredient& ingredient) {
         case BowlAction::Cutting:
             MoveBowlToTheSide(kBowlAsideSeconds / LevelAssets::CurrentFunnel().mainToCuttingSpeedup);
             CutIngredient(ingredient);
+            UI_Ingame::OnStartRegular(ingredient);
             return SetSnappedToControllerOnStart(true);
         case BowlAction::Blend:
             BlendIngredient(ingredient);
+            UI_Ingame::OnStartRegular(ingredient);
             UI_Ingame::OnNoCooldownForTutorial();
             return SetSnappedToControllerOnStart(true);
         case BowlAction::Grate:
             GrateIngredient(ingredient);
+            UI_Ingame::OnStartRegular(ingredient);
             UI_Ingame::OnNoCooldownForTutorial();
             return SetSnappedToControllerOnStart(true);
         case BowlAction::Melt:
             if (!LevelAssets::useFasterFlow()) break;
             MeltIngredient(ingredient);
+            UI_Ingame::OnStartRegular(ingredient);
             return UI_Ingame::OnNoCooldownForTutorial();
         case BowlAction::AnimationSteps:
             if (LevelAssets::useFasterFlow() && ingredient.animationStepsType == AnimationStepsType::Swipe) {
@@ -63,9 +67,8 @@ void Level::PlaceCorrectTool(Ingredient& ingredient) {
 
 void Level::StartScoopingSoon(Ingredient& ingredient) {
     RoutineHelper::For(&ingredient).DelayedCall(kScoopingDelay, [this, &ingredient] {
-        if (touchedIngredient || ingredient.isCompleted()) return;
+        if (touchedIngredient) return;
         touchedIngredient = ingredient;
-        ingredient.StopBlink();
         IngredientInBowlStarted();
     });
 }

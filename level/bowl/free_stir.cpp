@@ -41,16 +41,17 @@ void FreeStir::StopStirring() {
 }
 
 void FreeStir::OnFrame() {
-    const engine::Vec2 pointer = engine::input::PointerPosition();
-    const float movedPixels = engine::Distance(pointer, std::exchange(lastInput, pointer));
+    // Nor while the bowl is away, or after the mix is done: a stir would be heard where none is seen.
     if (!canStir || Level::mixingCompleted() || Level::IsGamePaused()) return LetGo();
 
+    const engine::Vec2 pointer = engine::input::PointerPosition();
     if (PointerWentDownOnTable()) isPressing = true;
     if (isPressing && engine::input::PointerIsHeld()) {
-        FollowFinger(movedPixels);
+        FollowFinger(engine::Distance(pointer, lastInput));
     } else {
         LetGo();
     }
+    lastInput = pointer;
 }
 
 void FreeStir::FollowFinger(float movedPixels) {
