@@ -4,6 +4,7 @@
 #include "core/framework/routines/routine_helper.h"
 #include "core/game/catalogue/level_assets.h"
 #include "engine/base/log.h"
+#include "engine/physics/rigid_body.h"
 #include "level/bowl/ingredient_bowl.h"
 #include "level/camera/camera_position_controller.h"
 #include "level/ingredient/ingredient.h"
@@ -13,7 +14,6 @@
 #include "level/stations/cutting/player_controller_cutting.h"
 #include "level/stations/grating/grating_controller.h"
 #include "level/stations/melting/melt_controller.h"
-#include "level/stations/station.h"
 #include "ui/screens/ingame/ui_ingame.h"
 
 namespace game {
@@ -92,14 +92,27 @@ void Level::CutIngredient(Ingredient& ingredient) {
 void Level::MoveCutBoardInPlaceAndStartCut(Ingredient& ingredient) {
     engine::log::Info("MoveCutBoardInPlaceAndStartCut Ingredient");
     const float speedup = LevelAssets::CurrentFunnel().mainToCuttingSpeedup;
-    RoutineHelper::For(this).DelayedCall(kBoardDelay / speedup, [this, speedup] {
-        const engine::Vec3 place = BowlPlace() + engine::kUp * cutController->transform().Position().y;
-        station::MoveTo(*this, cutController->object(), place, kBoardSlideSeconds / speedup, {},
-                        engine::Curve::Linear());
-    });
-    RoutineHelper::For(&ingredient).DelayedCall((kBoardDelay + kCutDelay) / speedup, [this, &ingredient] {
-        cutController->Setup(ingredient);
-        cutController->StartCut(ingredient, *bowl);
+    engine::Object& board = cutController->object();
+    engine::Ref<engine::RigidBody> body = board.GetComponent<engine::RigidBody>();
+    if (!body) body = board.AddComponent<engine::RigidBody>();
+    body->isKinematic = true;
+
+    RoutineHelper::For(this).DelayedCall(kBoardDelay / speedup, [this, speedup, &ingredient, body] {
+        const auto slide = [body, from = body->transform().Position(),
+                            to = BowlPlace() + engine::kUp * body->transform().Position().y](float t) {
+            if (body) body->transform().SetPosition(engine::Lerp(from, to, t));
+        };
+        // A kinematic body moved at each step pushes what is in its way.
+        RoutineHelper::For(this).Lerp(
+            kBoardSlideSeconds / speedup, engine::Curve::Linear(), slide,
+            [body] {
+                if (body) engine::DestroyComponent(body);
+            },
+            false, true);
+        RoutineHelper::For(&ingredient).DelayedCall(kCutDelay / speedup, [this, &ingredient] {
+            cutController->Setup(ingredient);
+            cutController->StartCut(ingredient, *bowl);
+        });
     });
 }
 

@@ -3,6 +3,8 @@
 #include "core/game/manager/game_manager.h"
 #include "core/game/player/player_data.h"
 #include "engine/assets/scenes.h"
+#include "engine/physics/rigid_body.h"
+#include "level/stations/cutting/player_controller_cutting.h"
 #include "tests/level/stations/station_test.h"
 #include "ui/screens/ingame/ui_ingame.h"
 
@@ -14,14 +16,14 @@ namespace {
 class HandOffTest : public StationTest {
 protected:
     /// Up to the moment when the level has put its first group on the table.
-    void Begin(std::string_view setups, bool isFasterFlow) {
+    void Begin(std::string_view setups, bool isFasterFlow, std::string_view speedUps = "") {
         AddFile("Levels/Trial.json", fmt::format(R"({{ "extends": "LevelBases/Lips", "components": {{ "Level": {{
             "ingredientSetups": [{}], "ingredientGroupSettings": [{{ "liquidLevel": 0.5 }}] }} }} }})",
                                                  setups));
         AddFile(
             "Funnels/Default.json",
-            fmt::format(R"({{ "type": "LevelFunnel", "levels": [{{ "obj": "@Levels/Trial" }}], "fasterFlow": {} }})",
-                        isFasterFlow));
+            fmt::format(R"({{ "type": "LevelFunnel", "levels": [{{ "obj": "@Levels/Trial" }}], "fasterFlow": {}{} }})",
+                        isFasterFlow, speedUps));
         Restart();
         PlayerData::SetFirstPlaythrough(false);
         scenes::Load("MainScene");
@@ -71,6 +73,24 @@ TEST_F(HandOffTest, AScoopInTheFasterFlowBeginsAfterASecondUnlessThePlayerHasPic
         EXPECT_EQ(level().touchedIngredient, level().currentIngredients.at(picks ? 1 : 0));
         Release();
     }
+}
+
+TEST_F(HandOffTest, TheCuttingBoardSlidesToTheBowlsPlaceAsAKinematicBodyAtTheFunnelsPace) {
+    Begin(R"({ "ingredientType": "Cucumber" })", false, R"(, "mainToCuttingSpeedup": 2)");
+    const Object& board = level().cutController->object();
+    const Vec3 start = board.transform().Position();
+    ASSERT_TRUE(board.GetComponent<RigidBody>());
+    EXPECT_TRUE(board.GetComponent<RigidBody>()->isKinematic);
+
+    RunFor(0.18f);
+    EXPECT_EQ(board.transform().Position(), start);
+    RunFor(0.22f);
+    EXPECT_NE(board.transform().Position(), start);
+    EXPECT_TRUE(board.GetComponent<RigidBody>()) << "still on its way";
+    RunFor(0.25f);
+    const Vec3 end = board.transform().Position();
+    EXPECT_TRUE(IsNear(Vec3(end.x, start.y, end.z), level().BowlPlace() + kUp * start.y));
+    EXPECT_FALSE(board.GetComponent<RigidBody>());
 }
 
 }  // namespace
