@@ -196,8 +196,9 @@ void Level::LerpIngredientToStartPosition(Ingredient& ingredient) {
     ingredient.isReturningToStartPos = true;
 
     const auto fly = [this, &ingredient, from = ingredient.transform().Position()](float t) {
+        // It lands on the table; what is seen of it keeps clear of the board.
         Vec3 position = engine::Lerp(from, ingredient.ingredientStartPos, t);
-        position.y = engine::Lerp(LiftAt(position), ingredient.ingredientStartPos.y, t);
+        position.y = (1 - t) * LiftAt(position);
         ingredient.transform().SetPosition(position);
     };
     RoutineHelper::For(&ingredient).Lerp(kFlightTime, engine::Curve::EaseInOut(), fly, [&ingredient] {

@@ -55,7 +55,7 @@ TEST_F(TableInputTest, WhatIsLetGoOutsideTheBowlFliesBack) {
     Release();
     RunFor(0.25f);
     EXPECT_FALSE(ingredient().isCompleted());
-    EXPECT_TRUE(IsNear(ingredient().transform().Position(), home));
+    EXPECT_TRUE(IsNear(ingredient().transform().Position(), {home.x, 0, home.z})) << "on the table";
 }
 
 TEST_F(TableInputTest, ShakingReachesTwiceAsFarAsHoldingAndKeepsItsProgress) {
@@ -87,7 +87,7 @@ TEST_F(TableInputTest, HandBacksShareOneClickOfNextAndFindTheirOwnWayHome) {
     ingredient(2).transform().SetPosition({9, 9, 9});
     level().CompleteIngredientAndLerpItBackToStartPos(ingredient(2));
     RunFor(0.25f);
-    EXPECT_TRUE(IsNear(ingredient(2).transform().Position(), home));
+    EXPECT_TRUE(IsNear(ingredient(2).transform().Position(), {home.x, 0, home.z}));
 
     ClickNext();
     EXPECT_EQ(Logged("CompleteIngredientAndLerpItBackToStartPos"), 1);
