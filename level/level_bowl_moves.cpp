@@ -38,7 +38,6 @@ void Level::MoveBowlToStartPosition(float duration) {
 void Level::MoveBowlToMicroWave(float duration, engine::Action onComplete) {
     engine::log::Info("Move Bowl To Microwave");
     bowl->RemoveStirObjectForMicrowave();
-    bowl->FastenPieces();
     MoveBowl(BowlPlace(), MicrowavePlace().transform().Position(), duration, [this, onComplete] {
         bowl->object().SetParent(MicrowavePlace());
         GameManager::Instance()->microwave->Play("PutIn");

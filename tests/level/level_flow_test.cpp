@@ -3,6 +3,7 @@
 #include "core/game/manager/game_manager.h"
 #include "core/game/player/player_data.h"
 #include "engine/render/material.h"
+#include "level/bowl/ingredient_material.h"
 #include "level/client/makeup_application.h"
 #include "level/container/ingredient_container.h"
 #include "tests/level/table_test.h"
@@ -134,6 +135,9 @@ TEST_F(LevelFlowTest, ATripBeforeMixingMeltsThePiecesAndHoldsTheTableUntilTheBow
         "ingredientGroupSettings": [{ "beforeMixAction": "Blend", "mixStepCount": 1, "liquidLevel": 0.6 }])");
     Add();
     ASSERT_TRUE(RunUntil(IsBowlInMicrowave, 3.1f));
+    const Ref<IngredientMaterial> piece = bowl().object().GetComponentInChildren<IngredientMaterial>();
+    ASSERT_TRUE(piece) << "the dropped berry goes along";
+    EXPECT_LT(Distance(piece->transform().Position(), bowl().transform().Position()), 2);
     EXPECT_EQ(bowl().LiquidLevel(), 0);
     RunFor(1.1f);
     EXPECT_FLOAT_EQ(bowl().LiquidLevel(), 0.6f);
