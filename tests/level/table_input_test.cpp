@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/game/audio/sound_manager.h"
 #include "core/game/manager/game_manager.h"
 #include "core/game/player/player_data.h"
@@ -142,6 +144,18 @@ TEST_F(TableInputTest, StirringCountsDistanceWhileThePiecesShrinkAway) {
     EXPECT_EQ(State(), LevelState::Container);
     EXPECT_FALSE(piece->object().IsActive());
     EXPECT_FALSE(IsPlaying("Stirring"));
+}
+
+TEST_F(TableInputTest, AGroupThatIsMixedOnlyForItsTripTakesTheFirstStrokeWithoutDividingByNothing) {
+    Start(R"("ingredientSetups": [{ "ingredientType": "Berry" }, { "ingredientType": "Soot" }],
+        "ingredientGroupSettings": [{ "afterMixAction": "Microwave" }, {}])");
+    Add();
+    Press(OnScreen(level().BowlPlace()));
+    Step(2);
+    EXPECT_FALSE(std::isnan(Liquid().GetFloat("_Progress"))) << "a finger held still has stirred 0 of 0";
+    MoveTo(OnScreen(level().BowlPlace() + kRight));
+    EXPECT_TRUE(Level::mixingCompleted());
+    Release();
 }
 
 TEST_F(TableInputTest, TheMortarCountsTapsThatAreNotOnTheInterface) {

@@ -36,7 +36,7 @@ protected:
     /// Answers an open picker as its buttons do.
     void ChooseIngredient(const std::vector<game::Level::OverwriteIngredient>& choice);
     void ChooseContainer(const std::string& name);
-    /// From the container's picker to the Next button.
+    /// From the container's picker to the full container, with a Next button shown.
     void Pour(const std::string& container = "Jar");
     void ClickNext();
 
