@@ -97,7 +97,8 @@ void Level::MoveCutBoardInPlaceAndStartCut(Ingredient& ingredient) {
     if (!body) body = board.AddComponent<engine::RigidBody>();
     body->isKinematic = true;
 
-    RoutineHelper::For(this).DelayedCall(kBoardDelay / speedup, [this, speedup, &ingredient, body] {
+    RoutineHelper::For(this).DelayedCall(kBoardDelay / speedup, [this, speedup, body] {
+        if (!body) return;
         const auto slide = [body, from = body->transform().Position(),
                             to = BowlPlace() + engine::kUp * body->transform().Position().y](float t) {
             if (body) body->transform().SetPosition(engine::Lerp(from, to, t));
@@ -109,10 +110,11 @@ void Level::MoveCutBoardInPlaceAndStartCut(Ingredient& ingredient) {
                 if (body) engine::DestroyComponent(body);
             },
             false, true);
-        RoutineHelper::For(&ingredient).DelayedCall(kCutDelay / speedup, [this, &ingredient] {
-            cutController->Setup(ingredient);
-            cutController->StartCut(ingredient, *bowl);
-        });
+    });
+    // While the board is on its way.
+    RoutineHelper::For(&ingredient).DelayedCall((kBoardDelay + kCutDelay) / speedup, [this, &ingredient] {
+        cutController->Setup(ingredient);
+        cutController->StartCut(ingredient, *bowl);
     });
 }
 
