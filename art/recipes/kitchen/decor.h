@@ -8,13 +8,11 @@ namespace art::toy {
 
 // Kitchenware.
 Parts SmallBlender();
-Parts Canister(Hex color, float height);
 Parts SweetJar(Hex first, Hex second);
 Parts Teapot(Hex color);
 Parts Mug(Hex color);
 Parts UtensilCrock(Hex color);
 Parts FruitBowl();
-Parts Books();
 
 // Plants.
 Parts Succulent(Hex pot);

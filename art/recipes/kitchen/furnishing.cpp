@@ -11,14 +11,6 @@ constexpr float kBackRow = 3.6f;  ///< The bowl slides along z = 0, so things ke
 constexpr float kCupboardY = 9.6f;
 constexpr Hex kCupboardColor = 0xA8E6D4;
 
-Corner Pantry() {
-    return Corner()
-        .Stand(Canister(kSky, 1.6f), -20.6f, kBackRow)
-        .Stand(Canister(kLemon, 1.25f), -19.3f, kBackRow)
-        .Stand(Canister(kPink, 0.9f), -18, kBackRow)
-        .HangShelf(Shelf(1.8f), -19.3f, 3.4f, {{Books(), -0.9f}, {TrailingPlant(kPeach), 0.85f, 0.8f}});
-}
-
 Corner WindowCorner() {
     return Corner()
         .HangShelf(Window(0xFF9CB8), -14, 2, {{Succulent(kLilac), -0.75f, 0.62f}, {Mug(kLemon), 0.7f}})
@@ -83,7 +75,6 @@ Corner FarCorner() {
 }  // namespace
 
 void Furnish(Model& room) {
-    Pantry().AddTo(room, "Pantry");
     WindowCorner().AddTo(room, "WindowCorner");
     OverMicrowave().AddTo(room, "OverMicrowave");
     MixingCorner().AddTo(room, "MixingCorner");
@@ -94,7 +85,7 @@ void Furnish(Model& room) {
     FarCorner().AddTo(room, "FarCorner");
 
     int count = 0;
-    for (const float x : {-19.2f, -7.6f, 0.0f, 7.6f, 20.9f}) {
+    for (const float x : {-7.6f, 0.0f, 7.6f, 20.9f}) {
         Corner()
             .Hang(WallCupboard(2, kCupboardColor), x, kCupboardY)
             .AddTo(room, "WallCupboard" + std::to_string(++count));

@@ -24,14 +24,6 @@ Parts SmallBlender() {
             Glass(Lathe({{0.42f, 0.95f}, {0.47f, 1.05f}, {0.58f, 1.8f}, {0.62f, 2.4f}}))};
 }
 
-Parts Canister(Hex color, float height) {
-    const Vec3 label(0, height / 2, -0.53f);
-    return {Glazed(Drum(0.55f, 0, height, 0.14f, 24), color),
-            Matte(Drum(0.58f, height - 0.02f, height + 0.15f, 0.06f, 24).Add(Ball({0, height + 0.25f, 0}, Vec3(0.14f))),
-                  kWood),
-            Glazed(PuffyHeart(0.2f).Move(At(label)), kCream)};
-}
-
 Parts SweetJar(Hex first, Hex second) {
     Parts parts{Glazed(Drum(0.4f, 1.08f, 1.26f, 0.05f, 20), first),
                 Glass(Lathe({{0.3f, 0}, {0.52f, 0.02f}, {0.54f, 0.9f}, {0.35f, 1}, {0.35f, 1.1f}}, 20))};
@@ -86,20 +78,6 @@ Parts FruitBowl() {
         parts.Add(
             Matte(LeafBlade(0.3f, 0.09f, 0.1f, 5).Move(At(place + Vec3(0, 0.31f, 0)) * TurnY(i * 70 - 40) * TurnX(25)),
                   kLeaf));
-    }
-    return parts;
-}
-
-Parts Books() {
-    const Hex covers[] = {kPink, kSky, kLemon, kLilac};
-    Parts parts;
-    for (int i = 0; i < 4; ++i) {
-        const float half = 0.5f + 0.15f * Hash(i + 3);
-        const Mat4 place = At({i * 0.3f - 0.45f, 0, 0});
-        parts.Add(Matte(Slab({0.14f, half, 0.36f}, 0.09f, 0.03f, 2).Move(place * At({0, half, 0})), covers[i]));
-        parts.Add(
-            Matte(Slab({0.09f, half, 0.3f}, 0.02f, 0.01f, 1).Move(place * At({0, half + 0.005f, 0.03f})), kCream));
-        parts.Add(Matte(Ball({0, half * 1.3f, -0.355f}, {0.07f, 0.17f, 0.02f}, 9).Move(place), kCream));
     }
     return parts;
 }

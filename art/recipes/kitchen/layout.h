@@ -10,7 +10,8 @@ namespace art::toy {
 inline constexpr float kWallZ = 4.5f;
 inline constexpr float kWallTop = 18;
 inline constexpr float kFloorY = -8;
-inline constexpr float kCounterLeft = -22;
+/// The kitchen stops well short of the makeover studio, so that the camera's flight there clears the wall.
+inline constexpr float kCounterLeft = -17.5f;
 inline constexpr float kCounterRight = 24;
 inline constexpr float kCounterFront = -6.6f;
 

@@ -13,7 +13,7 @@ namespace {
 constexpr float kWallZ = 13.2f;  ///< Everything on it stays behind a photo's backdrop.
 constexpr float kFloorY = -6;
 constexpr float kCeilingY = 9;
-constexpr float kHalfWidth = 14;  ///< The room's: a wide window sees this much of it beside the curtains.
+constexpr float kHalfWidth = 20;  ///< The room's: enough for the camera's flight in from the kitchen to see no edge.
 constexpr float kCurtainsHalfWidth = 7;
 constexpr float kPodiumTop = -5.67f;
 constexpr float kArchRadius = 2.35f;
@@ -34,7 +34,7 @@ Vec3 WallColor(Vec2 p) {
 
 Part Wall() {
     const Rect area = Rect::FromCorners({-kHalfWidth, kFloorY}, {kHalfWidth, kCeilingY});
-    Image picture(384, 208);
+    Image picture(544, 208);
     picture.Paint([&](Vec2 uv, Vec4& pixel) { pixel = {WallColor(area.Min() + uv * area.Size()), 1}; });
     const Mesh sheet = Quad({area.Center(), kWallZ}, kRight * kHalfWidth, kUp * (area.height / 2));
     return {sheet, Textured(Shader::Unlit, MakeTexture("studio_wall", picture))};
