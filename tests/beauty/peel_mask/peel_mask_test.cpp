@@ -9,6 +9,7 @@
 #include "core/game/manager/game_manager.h"
 #include "engine/device/screen.h"
 #include "engine/gui/label.h"
+#include "engine/gui/picture.h"
 #include "engine/gui/raw_picture.h"
 #include "engine/render/material.h"
 #include "level/level.h"
@@ -41,6 +42,21 @@ struct PeelMaskTest : ScreenTest {
     static std::vector<std::string> Hints() {
         std::vector<std::string> names;
         for (const auto& hint : ShownIn("PeelMaskSelect/Hints")) names.push_back(hint->Name());
+        return names;
+    }
+
+    /// The pictures the popup shows besides its two lists.
+    static std::vector<std::string> PicturesBesideTheLists() {
+        const auto inList = [](const engine::Ref<Picture>& picture) {
+            for (const std::string_view list : {"PeelMaskSelect/Ingredients", "PeelMaskSelect/Sprinkles"}) {
+                if (picture->object().IsWithin(Find(list))) return true;
+            }
+            return false;
+        };
+        std::vector<std::string> names;
+        for (const auto& picture : Find("PeelMaskSelect").GetComponentsInChildren<Picture>()) {
+            if (!inList(picture)) names.push_back(picture->object().Name());
+        }
         return names;
     }
 
@@ -177,6 +193,9 @@ TEST_F(PeelMaskTest, TheCarriedMaskStaysInItsRectangleAndSnapsOnlyOnTheFace) {
 TEST_F(PeelMaskTest, SprinklesStayOnTheMaskFromTheMouldToTheFace) {
     StartLevel(kPlain, true);
     Click(*ShownIn(kSprinkles).at(0));
+    // Sprinkling has no hint, and no empty banner either.
+    EXPECT_THAT(Hints(), IsEmpty());
+    EXPECT_THAT(PicturesBesideTheLists(), IsEmpty());
     Drag({0.5f, 0.5f}, {0, 0.08f}, 200);
     ASSERT_TRUE(RunUntil([] { return Mode().state == PeelState::Passive; }));
     Release();
