@@ -42,6 +42,8 @@ void BlenderMotor::Stop(InsideBlender& jar, const engine::Curve& settling) {
 }
 
 void BlenderMotor::Halt(InsideBlender& jar) {
+    // Still coming up to speed, the blades would otherwise spin on for good.
+    blenderMixingRoutine.Stop();
     jar.mixing = InsideBlender::kStopped;
     StopBlendHaptic();
     if (std::exchange(isOn, false)) EndSound(jar);

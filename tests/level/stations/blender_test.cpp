@@ -190,6 +190,19 @@ TEST_F(BlenderTest, ABottlePoursOnlyOverTheJarAndLettingGoOfItIsNoVerdict) {
     EXPECT_NEAR(Hold(), 2.4f, 0.1f);  // Poured, it is full: the blades come up to speed, and it overshoots.
 }
 
+TEST_F(BlenderTest, APouredLiquidIsBlendedOnceTheBladesAreUpToSpeedAndTheyThenStandStill) {
+    Play({"GrapeJuice"});
+    Await(Stage::Pour);
+    CarryToOpening(ingredient().object());
+    ASSERT_TRUE(RunUntil([] { return blender().CurrentStep() == Stage::Blend; }));
+    Release();
+    RunFor(1.5f);
+    EXPECT_NEAR(Hold(), 0.4f, 0.05f);
+    Release();
+    RunFor(1);
+    EXPECT_LT(jar().mixing, 0);
+}
+
 TEST_F(BlenderTest, ACupTipsAsItNearsTheJarAndEveryBerryLandsInTheJarHoweverFastItIsBroughtThere) {
     for (const int frames : {14, 30, 150}) {
         Play({"Raspberries"});
