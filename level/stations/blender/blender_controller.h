@@ -94,7 +94,6 @@ private:
     // blender_blending.cpp
     void BlendStep(bool hasJustBegun);
     void LeaveUnblended();
-    void Press();
     void LetGo();
     void AdvanceBlend();
     void ToggleBlending(bool blend);
