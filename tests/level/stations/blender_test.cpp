@@ -21,6 +21,7 @@
 #include "level/stations/cutting/player_controller_cutting.h"
 #include "level/stations/slicer/sliceable.h"
 #include "tests/level/stations/station_test.h"
+#include "ui/screens/ingame/drag_hint.h"
 #include "ui/screens/ingame/ui_ingame.h"
 
 using namespace engine;
@@ -208,6 +209,9 @@ TEST_F(BlenderTest, ACupTipsAsItNearsTheJarAndEveryBerryLandsInTheJarHoweverFast
         Play({"Raspberries"});
         Await(Stage::Tip);
         EXPECT_EQ(UI_Ingame::Panel().tutorialMode, UI_Ingame::TutorialMode::Swipe);
+        // The hand goes from the cup to the jar, to the right.
+        const auto arrow = [] { return FindComponents<DragHint>().at(0)->object().FindChild("Arrow"); };
+        EXPECT_NEAR(std::remainder(ToEuler(arrow()->transform().Rotation()).z, 360.0f), 0, 20);
         const auto tilt = [] { return std::remainder(ToEuler(ingredient().transform().Rotation()).z, 360.0f); };
         Carry(ingredient().object(), Vec3(), 2);
         EXPECT_NEAR(tilt(), 0, 2) << "a unit away it stands upright";

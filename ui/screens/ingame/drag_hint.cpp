@@ -1,12 +1,14 @@
 #include "ui/screens/ingame/drag_hint.h"
 
 #include "core/game/manager/game_manager.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "level/bowl/ingredient_bowl.h"
 #include "level/container/ingredient_container.h"
 #include "level/ingredient/ingredient.h"
 #include "level/level.h"
 #include "level/presentation/mix_surface.h"
+#include "level/stations/blender/blender_controller.h"
 #include "level/stations/melting/melt_controller.h"
 
 namespace game {
@@ -28,6 +30,18 @@ Vec3 PushDirection(const Level& level) {
     const Vec3 offset = level.bowl->transform().Position() - level.ContainerPlace();
     const engine::Vec2 bowl{offset.x, level.container->moveAxis == MoveAxis::Y ? offset.y : offset.z};
     return {engine::Normalize(level.container->pourPos - bowl), 0};
+}
+
+/// From what the player brings to the blender, to the jar's opening.
+std::optional<DragHint::Route> RouteToBlender(const BlenderController& blender) {
+    using Step = BlenderController::Step;
+    const Step step = blender.CurrentStep();
+    if (step != Step::Pour && step != Step::Drag && step != Step::Tip) return std::nullopt;
+    const engine::Object& brought =
+        step == Step::Drag ? blender.objsToBlend.back()->object() : blender.ingredientToBlend->object();
+    const engine::Object& opening =
+        step == Step::Tip ? *blender.ingredientDropInPositionGroup : *blender.ingredientDropInPosition;
+    return DragHint::Route{brought.transform().Position(), opening.transform().Position()};
 }
 
 }  // namespace
@@ -79,6 +93,9 @@ std::optional<DragHint::Route> DragHint::RouteOnTable() {
     if (level->meltController && level->meltController->isMelting) {
         const Vec3 spoon = level->meltController->meltingObjPivot->transform().Position();
         return Route{spoon, spoon + kDownStroke};
+    }
+    if (level->blenderController) {
+        if (const std::optional<Route> route = RouteToBlender(*level->blenderController)) return route;
     }
     for (const engine::Ref<Ingredient>& ingredient : level->currentIngredients) {
         if (!ingredient || ingredient->isCompleted()) continue;

@@ -8,18 +8,18 @@ namespace game {
 
 class Ingredient;
 
-/// Lays the dragging hand's route over the table: from the ingredient that is due to the bowl, or from the bowl to
-/// where it pours. When the level wants neither, the route is the authored one.
+/// Lays the dragging hand's route over the table: from the ingredient that is due to the bowl or to the blender's jar,
+/// or from the bowl to where it pours. When the level wants none of these, the route is the authored one.
 class DragHint : public engine::Component {
 public:
     static void Describe(engine::Schema<DragHint>& schema);
 
-private:
     struct Route {
         engine::Vec3 from;
         engine::Vec3 to;
     };
 
+private:
     void OnLateFrame() override;
 
     static std::optional<Route> RouteOnTable();
