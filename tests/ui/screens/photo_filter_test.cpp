@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/game/manager/game_manager.h"
+#include "engine/gui/picture.h"
 #include "engine/gui/raw_picture.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -45,7 +46,7 @@ struct PhotoFilterTest : ScreenTest {
     }
 };
 
-TEST_F(PhotoFilterTest, OfflineOnlyTheFreeChoicesWorkAndTheyLeadOut) {
+TEST_F(PhotoFilterTest, OfflineNothingCanBePressedAndAFreeChoiceLeadsOutWithoutAView) {
     StartGame();
     Overlay().pfxs.push_back({.name = "None"});
     for (const std::string free : {"Original", "None"}) {
@@ -55,13 +56,16 @@ TEST_F(PhotoFilterTest, OfflineOnlyTheFreeChoicesWorkAndTheyLeadOut) {
         ASSERT_THAT(choices, SizeIs(6 + Overlay().pfxs.size()));
         EXPECT_EQ(choices[0]->Name(), "Original");
         EXPECT_EQ(choices[1]->Name(), Overlay().pfxs[1].name);
+        for (const auto& choice : choices) {
+            EXPECT_EQ(choice->FindChild("Badge")->IsActive(), choice->Name() != "Original") << choice->Name();
+        }
 
         sdk::LocalAds().SetMode(AdsMode::Offline);
         Step();
         for (const auto& choice : choices) {
-            const bool isFree = choice->Name() == "Original" || choice->Name() == "None";
-            EXPECT_EQ(choice->GetComponent<Button>()->IsInteractable(), isFree) << choice->Name();
+            EXPECT_FALSE(choice->GetComponent<Button>()->IsInteractable()) << choice->Name();
         }
+        sdk::LocalAds().SetMode(AdsMode::None);
         Find("PhotoFilter/Choices/" + free).SetSiblingIndex(0);  // The tray has no room for a thirteenth.
         Step();
         Click("PhotoFilter/Choices/" + free);
@@ -71,28 +75,61 @@ TEST_F(PhotoFilterTest, OfflineOnlyTheFreeChoicesWorkAndTheyLeadOut) {
     EXPECT_THAT(Reports("rvClicked"), IsEmpty());
 }
 
-TEST_F(PhotoFilterTest, EachEffectPlaysWhileTimeStandsStillAndLeavesNothingBehind) {
+// The photo that the level end shows is the screenshot camera's own, which goes on filming the effect.
+TEST_F(PhotoFilterTest, EachEffectPlaysWhileTimeStandsStillAndGoesOnInThePhotoThatIsKept) {
     StartGame({kRegular});
     for (const UI_PhotoFilter::PFXSetup& effect : Overlay().pfxs) {
         SCOPED_TRACE(effect.name);
         Win();
-        const std::weak_ptr<Texture> samples =
-            Find("PhotoFilter/Choices/Original/Sample").GetComponent<RawPicture>()->GetTexture();
-        ASSERT_FALSE(samples.expired());
         Click("PhotoFilter/Choices/" + effect.name);
         Step(30);
         Click("PhotoFilter/NoThanks");
-        EXPECT_TRUE(IsShown("PhotoFilter/Choices/" + effect.name + "/Chosen")) << "nothing can be pressed now";
-        EXPECT_FALSE(IsShown("PhotoFilter/Choices/Original/Chosen"));
+        const auto markOf = [](const std::string& name) {
+            return Find("PhotoFilter/Choices/" + name + "/Chosen").GetComponent<Picture>()->GetColor().a;
+        };
+        EXPECT_EQ(markOf(effect.name), 1) << "nothing can be pressed now";
+        EXPECT_EQ(markOf("Original"), 0);
         EXPECT_TRUE(PhotoCamera().IsEnabled());
         EXPECT_GT(FlyingInThePhoto(), 10);
 
         ASSERT_TRUE(RunUntil([] { return !IsShown("PhotoFilter"); }));
-        EXPECT_EQ(FlyingInThePhoto(), 0);
-        Step();  // The buttons go at the end of a frame.
-        EXPECT_TRUE(samples.expired()) << "the buttons' small pictures";
-        EXPECT_FALSE(PhotoCamera().IsEnabled() || PhotoCamera().target);
+        EXPECT_TRUE(PhotoCamera().IsEnabled());
+        EXPECT_EQ(PhotoCamera().target, Find("GameOver/Regular/Photo").GetComponent<RawPicture>()->GetTexture());
+        EXPECT_GT(FlyingInThePhoto(), 10);
         ExpectTheLevelEndToGoOn();
+        EXPECT_FALSE(PhotoCamera().IsEnabled()) << "until the level end is left";
         EXPECT_THAT(Reports("rvWatched").back(), AllOf(HasSubstr("photo_effect"), HasSubstr(effect.name)));
+    }
+}
+
+// With only a filter to be had, a filter whose view failed still counts as chosen; an effect is not kept.
+TEST_F(PhotoFilterTest, AFilterOnlyPhotoIsTheSourceThroughTheLastFilterPressed) {
+    StartGame({kRegular});
+    Overlay().pfxs.push_back({.name = "None"});
+    const auto source = std::make_shared<RenderTexture>(IVec2(64));
+    source->Clear(Color(1, 0, 0, 1));
+    for (const char* effect : {"None", "Hearts"}) {
+        SCOPED_TRACE(effect);
+        UI_PhotoFilter::Photo result;
+        sdk::LocalAds().SetMode(AdsMode::Decline);
+        UI_PhotoFilter::Open(
+            source, GameManager::Instance()->object(), [&](UI_PhotoFilter::Photo photo) { result = std::move(photo); },
+            true, true, false);
+        Settle();
+        Find("PhotoFilter/Choices/Classic").SetSiblingIndex(0);
+        Find("PhotoFilter/Choices/" + std::string(effect)).SetSiblingIndex(1);
+        Step();
+        Click("PhotoFilter/Choices/Classic");
+        Step(2);
+        ASSERT_TRUE(IsShown("PhotoFilter"));
+
+        sdk::LocalAds().SetMode(AdsMode::Reward);
+        Click("PhotoFilter/Choices/" + std::string(effect));
+        ASSERT_TRUE(RunUntil([&] { return result != nullptr; }));
+        const Pixel pixel = result->ReadPixels().At(32, 32);
+        EXPECT_NEAR(pixel.r, pixel.g, 8) << "grey, through the filter whose view failed";
+        EXPECT_NEAR(pixel.g, pixel.b, 8);
+        EXPECT_NE(result, source);
+        Settle();
     }
 }

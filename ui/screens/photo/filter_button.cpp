@@ -4,7 +4,6 @@
 #include "engine/gui/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/picture.h"
-#include "engine/gui/raw_picture.h"
 #include "sdk/sdk.h"
 
 namespace game {
@@ -15,31 +14,25 @@ void FilterButton::Describe(engine::Schema<FilterButton>& schema) {
     schema.Field("selectedIcon", &FilterButton::selectedIcon);
     schema.Field("rvIcon", &FilterButton::rvIcon);
     schema.Field("filterName", &FilterButton::filterName);
-    schema.Field("preview", &FilterButton::preview);
     schema.Operation("Choose", &FilterButton::Choose);
 }
 
-void FilterButton::Setup(const PhotoSetups::SetupClass& setup, Sample sample, engine::Action onChosen) {
+void FilterButton::Setup(const PhotoSetups::SetupClass& setup, engine::Action onChosen) {
     this->onChosen = std::move(onChosen);
-    isRV = setup.isRV;
     object().SetName(setup.label);
     icon->SetColor(setup.color);
     icon->SetSprite(setup.sprite);
-    rvIcon->object().SetActive(isRV);
+    rvIcon->object().SetActive(setup.isRV);
     filterName->SetText(setup.label);
-    // The authored part of the photo, within the sample's part of its texture.
-    const engine::Rect shown = preview->UvRect();
-    preview->SetTexture(std::move(sample.texture));
-    const engine::Vec2 corner = sample.uv.Min() + shown.Min() * sample.uv.Size();
-    preview->SetUvRect(engine::Rect::FromCorners(corner, corner + shown.Size() * sample.uv.Size()));
 }
 
 void FilterButton::SetSelected(bool isSelected) const {
-    selectedIcon->object().SetActive(isSelected);
+    selectedIcon->SetColor({1, 1, 1, isSelected ? 1.0f : 0.0f});
 }
 
+// The button greys itself and its pictures while it cannot be pressed.
 void FilterButton::OnFrame() {
-    b->SetInteractable(!isRV || sdk::Ads().IsOnline());
+    b->SetInteractable(sdk::Ads().IsOnline());
 }
 
 }  // namespace game

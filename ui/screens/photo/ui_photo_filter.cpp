@@ -5,14 +5,15 @@
 #include "beauty/makeover/make_over_client.h"
 #include "beauty/makeover/make_over_controller.h"
 #include "core/framework/utilities/list_extension.h"
-#include "core/game/audio/sound_manager.h"
 #include "core/game/manager/game_manager.h"
-#include "engine/animation/animator.h"
 #include "engine/assets/describe.h"
+#include "engine/gui/button.h"
+#include "engine/gui/label.h"
 #include "engine/gui/raw_picture.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "level/level.h"
 #include "ui/framework/canvas_controller.h"
@@ -24,9 +25,6 @@ namespace {
 constexpr engine::Vec3 kEffectOffset{0, 2.5f, -3.38f};  ///< From the head.
 constexpr float kLongerStayForAvatar = 3;
 
-/// An effect is filmed at a fraction of the photo's width. Only the picture that is kept has all of it.
-constexpr int kFilmReduction = 2;
-
 }  // namespace
 
 void UI_PhotoFilter::Describe(engine::Schema<UI_PhotoFilter>& schema) {
@@ -34,12 +32,16 @@ void UI_PhotoFilter::Describe(engine::Schema<UI_PhotoFilter>& schema) {
     schema.Field("filterStayOnScreenDuration", &UI_PhotoFilter::filterStayOnScreenDuration);
     schema.Field("pfxAnimateDuration", &UI_PhotoFilter::pfxAnimateDuration);
     schema.Field("pfxStayOnScreenDuration", &UI_PhotoFilter::pfxStayOnScreenDuration);
+    schema.Field("title", &UI_PhotoFilter::title);
+    schema.Field("nextButton", &UI_PhotoFilter::nextButton);
     schema.Field("btnTemplate", &UI_PhotoFilter::btnTemplate);
+    schema.Field("pfxBgTemplate", &UI_PhotoFilter::pfxBgTemplate);
     schema.Field("bg", &UI_PhotoFilter::bg);
     schema.Field("photoImage", &UI_PhotoFilter::photoImage);
     schema.Field("filters", &UI_PhotoFilter::filters);
     schema.Field("pfxs", &UI_PhotoFilter::pfxs);
     schema.Field("inputBlocker", &UI_PhotoFilter::inputBlocker);
+    schema.Field("pfxBg", &UI_PhotoFilter::pfxBg);
 }
 
 void UI_PhotoFilter::Open(Photo source, engine::Ref<engine::Object> headTransform,
@@ -68,10 +70,9 @@ void UI_PhotoFilter::OnFrame() {
 }
 
 void UI_PhotoFilter::OnDisabled() {
-    StopFilming();
     btns.Clear();
     photoImage->SetTexture(nullptr);
-    sourceRT = currentResultRT = samples = nullptr;
+    sourceRT = newResultTex = nullptr;
     onComplete = nullptr;
 }
 
@@ -79,26 +80,15 @@ void UI_PhotoFilter::Close() {
     if (IsClosing()) return;
 
     StopAllRoutines();
-    Photo result = TakeResult();
+    Photo result = currentResultRT;
+    if (onlyFilter) {
+        result = ApplySelectedFilter();
+        currentResultRT = nullptr;
+    }
     const auto callback = std::exchange(onComplete, nullptr);
+    sourceRT = nullptr;
     UI_Overlay::Close();
     if (callback) callback(std::move(result));
-}
-
-UI_PhotoFilter::Photo UI_PhotoFilter::TakeResult() {
-    if (onlyFilter) {
-        // A chosen filter's picture is made when it is chosen; a second one of the same would only take memory.
-        if (!currentResultRT) currentResultRT = ApplySelectedFilter();
-    } else if (newResultTex) {
-        // The photo is filmed anew, so the one it was opened with is let go of first: two of them are 8 MB.
-        const engine::IVec2 size = std::exchange(sourceRT, nullptr)->Size();
-        engine::Camera& camera = *GameManager::Instance()->ssCam;
-        camera.target = currentResultRT = std::make_shared<engine::RenderTexture>(size);
-        camera.Render();
-    }
-    StopFilming();
-    sourceRT = nullptr;
-    return std::exchange(currentResultRT, nullptr);
 }
 
 const UI_PhotoFilter::FilterSetup& UI_PhotoFilter::GetFilterSetup(PhotoFilterType filter) const {
@@ -113,13 +103,14 @@ const UI_PhotoFilter::FilterSetup& UI_PhotoFilter::GetFilterSetup(PhotoFilterTyp
     return setup;
 }
 
-UI_PhotoFilter::Photo UI_PhotoFilter::ApplySelectedFilter() const {
-    return Filtered(selectedFilter, sourceRT->Size());
+engine::Ref<engine::ParticleSystem> UI_PhotoFilter::selectedPfxTemplate() const {
+    const PFXSetup* setup = ListExtension::Find(pfxs, ListExtension::Named(selectedPfxName));
+    return setup ? setup->pfx : nullptr;
 }
 
-UI_PhotoFilter::Photo UI_PhotoFilter::Filtered(PhotoFilterType filter, engine::IVec2 size) const {
-    Photo result = std::make_shared<engine::RenderTexture>(size);
-    if (const auto& mat = GetFilterSetup(filter).mat) {
+UI_PhotoFilter::Photo UI_PhotoFilter::ApplySelectedFilter() const {
+    Photo result = std::make_shared<engine::RenderTexture>(sourceRT->Size());
+    if (const auto& mat = selectedFilterMat()) {
         engine::Blit(*sourceRT, *result, *mat);
     } else {
         engine::Blit(*sourceRT, *result);
@@ -134,64 +125,69 @@ void UI_PhotoFilter::SetFilter2(engine::Ref<FilterButton> btn, bool continueToNe
     currentResultRT = ApplySelectedFilter();
     photoImage->SetTexture(currentResultRT);
     MarkChosen(btn);
-    if (continueToNext) StartRoutine(CloseAfter(filterStayOnScreenDuration));
+    if (!continueToNext) return;
+
+    inputBlocker->SetActive(true);
+    StartRoutine(CloseAfterFilter());
+}
+
+engine::Routine UI_PhotoFilter::CloseAfterFilter() {
+    co_await engine::RealSeconds(filterStayOnScreenDuration);
+    if (!onlyFilter) currentResultRT = ApplySelectedFilter();
+    Close();
 }
 
 void UI_PhotoFilter::SetPfx2(engine::Ref<FilterButton> btn, bool continueToNext) {
     MarkChosen(btn);
     if (currentPfx) engine::Destroy(currentPfx->object());
+    currentPfx = nullptr;
+    engine::log::Error("{}", head ? head->Name() : "Null");
     const engine::Ref<MakeOverController> makeover = GameManager::CurrentLevel()->makeOverController;
     if (makeover && makeover->Client()) head = makeover->Client()->headT;
-    engine::log::Error("{}", head ? head->Name() : "Null");
     const PFXSetup* setup = ListExtension::Find(pfxs, ListExtension::Named(selectedPfxName));
     if (setup && setup->pfx && head) PlaceEffect(*setup);
     if (!continueToNext) return;
 
+    inputBlocker->SetActive(true);
     StartFilming();
-    const float longerStay = GameManager::isAvatarMakeOver() ? kLongerStayForAvatar : 0;
-    StartRoutine(CloseAfter(pfxAnimateDuration + pfxStayOnScreenDuration + longerStay));
+    StartRoutine(CloseAfterEffect());
 }
 
 void UI_PhotoFilter::PlaceEffect(const PFXSetup& setup) {
-    const engine::Vec3 size = head->transform().Scale();  // A makeover's figure is smaller than a client.
-    currentPfx = engine::Instantiate(*setup.pfx, head->transform().Position() + kEffectOffset * size,
-                                     engine::FromEuler({}), GameManager::Instance()->object());
+    currentPfx = engine::Instantiate(*setup.pfx, head->transform().Position() + kEffectOffset, engine::FromEuler({}),
+                                     GameManager::Instance()->object());
     engine::Object& effect = currentPfx->object();
-    effect.transform().SetLocalScale(size);
     if (setup.trackHead) {
         effect.SetParent(head);
         effect.transform().SetLocalPosition(setup.headOffset);
         effect.transform().SetLocalRotation(engine::FromEuler({}));
     }
+    const int layer = engine::layers::Index("PhotoPFX");
+    effect.ForEachInTree(engine::Search::IncludeInactive, [layer](engine::Object& part) { part.SetLayer(layer); });
     for (const auto& part : effect.GetComponentsInChildren<engine::ParticleSystem>(engine::Search::IncludeInactive)) {
-        part->object().SetLayer(engine::layers::Index("PhotoPFX"));
         part->usesRealTime = true;
     }
     currentPfx->Play();
 }
 
 void UI_PhotoFilter::StartFilming() {
+    currentResultRT = ApplySelectedFilter();  // Only for its size.
+    newResultTex = std::make_shared<engine::RenderTexture>(currentResultRT->Size());
     engine::Camera& camera = *GameManager::Instance()->ssCam;
-    camera.target = newResultTex = std::make_shared<engine::RenderTexture>(sourceRT->Size() / kFilmReduction);
+    camera.target = newResultTex;
     camera.layers = engine::LayerMask::Of({"Face", "Background", "PhotoPFX", "FaceCollider"});
     camera.SetEnabled(true);
     photoImage->SetTexture(newResultTex);
 }
 
-void UI_PhotoFilter::StopFilming() {
-    if (currentPfx) engine::Destroy(currentPfx->object());
-    const engine::Ref<GameManager> manager = GameManager::Existing();
-    if (!std::exchange(newResultTex, nullptr) || !manager || !manager->ssCam) return;
+// The camera goes on drawing into the picture that is kept, so that the effect still moves in it.
+engine::Routine UI_PhotoFilter::CloseAfterEffect() {
+    co_await engine::RealSeconds(pfxAnimateDuration);
+    currentResultRT = std::exchange(newResultTex, nullptr);
+    photoImage->SetTexture(currentResultRT);
 
-    manager->ssCam->SetEnabled(false);
-    manager->ssCam->target = nullptr;
-}
-
-engine::Routine UI_PhotoFilter::CloseAfter(float seconds) {
-    inputBlocker->SetActive(true);
-    if (anim) anim->Play("Chosen");
-    SoundManager::PlaySound(SoundNames::CameraShutter);
-    co_await engine::RealSeconds(seconds);
+    co_await engine::RealSeconds(pfxStayOnScreenDuration +
+                                 (GameManager::isAvatarMakeOver() ? kLongerStayForAvatar : 0));
     Close();
 }
 

@@ -11,6 +11,10 @@
 #include "ui/screens/photo/photo_setups.h"
 
 namespace engine {
+class Button;
+class Label;
+class Material;
+class MeshRenderer;
 class RawPicture;
 class RenderTexture;
 }  // namespace engine
@@ -27,8 +31,9 @@ public:
 
     static void Describe(engine::Schema<UI_PhotoFilter>& schema);
 
-    /// `onComplete` gets a picture of its own, as the overlay starts to close. An effect is filmed by the game
-    /// manager's screenshot camera, which must still stand where it took `source`; with `onlyFilter` it is only shown.
+    /// `onComplete` gets the picture as the overlay starts to close: with `onlyFilter` a filtered copy of `source`,
+    /// otherwise the picture last shown. An effect is filmed by the game manager's screenshot camera, which must still
+    /// stand where it took `source`; after an effect that camera stays on, drawing into the picture handed back.
     static void Open(Photo source, engine::Ref<engine::Object> headTransform, std::function<void(Photo)> onComplete,
                      bool useBG, bool onlyFilter, bool avatarMakeover);
 
@@ -42,6 +47,9 @@ public:
     Photo ApplySelectedFilter() const;
     Photo GetResult() const { return ApplySelectedFilter(); }
     const FilterSetup& GetFilterSetup(PhotoFilterType filter) const;
+    const std::shared_ptr<engine::Material>& selectedFilterMat() const { return GetFilterSetup(selectedFilter).mat; }
+    /// None when no effect of that name has one.
+    engine::Ref<engine::ParticleSystem> selectedPfxTemplate() const;
     /// What its reports add to the last mission's number.
     int GetAdd() const;
 
@@ -54,30 +62,31 @@ private:
     void OnDisabled() override;
 
     void SetupAllButtons();
+    void MakeBtns(int count);
     std::vector<SetupClass> DescribeButtons() const;
-    void AddButton(const SetupClass& setup);
+    void SetUpButton(FilterButton& btn, const SetupClass& setup);
     void MarkChosen(engine::Ref<FilterButton> btn) const;
 
     void SetFilter2(engine::Ref<FilterButton> btn, bool continueToNext);
     void SetPfx2(engine::Ref<FilterButton> btn, bool continueToNext);
     void PlaceEffect(const PFXSetup& setup);
     void StartFilming();
-    void StopFilming();
-    engine::Routine CloseAfter(float seconds);
-    Photo Filtered(PhotoFilterType filter, engine::IVec2 size) const;
-    /// Draws the photo through `filter` into its place on `samples`, and gives that place in texture coordinates.
-    engine::Rect DrawSample(PhotoFilterType filter) const;
-    Photo TakeResult();
+    engine::Routine CloseAfterFilter();
+    engine::Routine CloseAfterEffect();
 
     // Seconds of real time.
     float filterStayOnScreenDuration = 1;
     float pfxAnimateDuration = 1;
     float pfxStayOnScreenDuration = 1;
 
+    engine::Ref<engine::Label> title;
+    engine::Ref<engine::Button> nextButton;
     engine::Ref<FilterButton> btnTemplate;
+    engine::Ref<engine::MeshRenderer> pfxBgTemplate;
     engine::Ref<engine::Object> bg;
     engine::Ref<engine::RawPicture> photoImage;
     engine::Ref<engine::Object> inputBlocker;
+    engine::Ref<engine::MeshRenderer> pfxBg;
 
     CloneList<FilterButton> btns;
     PhotoFilterType selectedFilter = PhotoFilterType::None;
@@ -90,8 +99,6 @@ private:
     Photo sourceRT;
     Photo currentResultRT;
     Photo newResultTex;  ///< What the camera draws into while an effect plays.
-    /// The filter buttons' small pictures, side by side in one texture so that the buttons are drawn together.
-    Photo samples;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "core/framework/utilities/list_extension.h"
 #include "engine/base/log.h"
-#include "engine/render/render_texture.h"
+#include "engine/render/camera.h"
 #include "level/level.h"
 #include "ui/framework/rewarded_offer.h"
 #include "ui/screens/photo/filter_button.h"
@@ -14,9 +14,6 @@ namespace {
 constexpr std::string_view kFreeEffect = "None";
 constexpr int kFilterCount = static_cast<int>(PhotoFilterType::RedSaturate) + 1;
 constexpr int kFeaturedButton = kFilterCount + 1;  ///< The second effect.
-constexpr engine::IVec2 kSampleSize{256};
-constexpr int kSampleColumns = 3;
-constexpr engine::IVec2 kSampleGrid{kSampleColumns, (kFilterCount + kSampleColumns - 1) / kSampleColumns};
 
 RewardedOffer FilterOffer(int add, std::string_view name = {}) {
     return {"photo_filter", GameManager::AwardType::photoFilter, std::string(name), 1, add};
@@ -34,64 +31,60 @@ int UI_PhotoFilter::GetAdd() const {
 }
 
 void UI_PhotoFilter::SetupAllButtons() {
-    std::vector<SetupClass> others = DescribeButtons();
-    const SetupClass plain = others.front();
-    const SetupClass featured = others.at(kFeaturedButton);
-    others.erase(others.begin() + kFeaturedButton);
-    others.erase(others.begin());
-    ListExtension::Shuffle(others);
+    std::vector<SetupClass> setups = DescribeButtons();
+    MakeBtns(static_cast<int>(setups.size()));
+    const SetupClass featured = setups.at(kFeaturedButton);
+    const SetupClass plain = setups.front();
+    setups.erase(setups.begin() + kFeaturedButton);
+    setups.erase(setups.begin());
+    ListExtension::Shuffle(setups);
+    setups.insert(setups.begin(), featured);
+    setups.insert(setups.begin(), plain);
 
     FilterOffer(GetAdd()).ReportImpression();
     EffectOffer(GetAdd()).ReportImpression();
 
+    for (int i = 0; i < btns.Count(); ++i) SetUpButton(btns[i], setups[i]);
+    ClickedFilter(btns.begin()[0], PhotoFilterType::None, false);
+}
+
+void UI_PhotoFilter::MakeBtns(int count) {
+    btnTemplate->object().SetActive(true);
     btns.Clear();
-    samples = std::make_shared<engine::RenderTexture>(kSampleSize * kSampleGrid);
-    AddButton(plain);
-    AddButton(featured);
-    for (const SetupClass& setup : others) AddButton(setup);
-    ClickedFilter(btns[0], PhotoFilterType::None, false);
+    while (btns.Count() < count) btns.Add(*btnTemplate);
+    btnTemplate->object().SetActive(false);
 }
 
 std::vector<UI_PhotoFilter::SetupClass> UI_PhotoFilter::DescribeButtons() const {
     std::vector<SetupClass> setups;
     for (int i = 0; i < kFilterCount; ++i) {
-        const auto type = static_cast<PhotoFilterType>(i);
-        const FilterSetup& filter = GetFilterSetup(type);
+        // By place: the list holds one setup for each type, in the order of the types.
+        const FilterSetup& filter = filters.at(i);
         setups.push_back({.color = filter.color,
                           .sprite = filter.icon,
-                          .isRV = type != PhotoFilterType::None,
+                          .isRV = i != 0,
                           .label = filter.name,
                           .isFilter = true,
-                          .filterType = type});
+                          .filterType = static_cast<PhotoFilterType>(i)});
     }
-    for (const PFXSetup& effect : pfxs) {
+    for (const PFXSetup& each : pfxs) {
+        const PFXSetup& effect = *ListExtension::Find(pfxs, ListExtension::Named(each.name));
         setups.push_back({.color = effect.color,
                           .sprite = effect.icon,
-                          .isRV = effect.name != kFreeEffect,
+                          .isRV = true,
                           .label = effect.name,
                           .effectType = effect.name});
     }
     return setups;
 }
 
-void UI_PhotoFilter::AddButton(const SetupClass& setup) {
-    const engine::Ref<FilterButton> btn = btns.Add(*btnTemplate);
+void UI_PhotoFilter::SetUpButton(FilterButton& btn, const SetupClass& setup) {
+    const engine::Ref<FilterButton> ref(btn);
     if (setup.isFilter) {
-        btn->Setup(setup, {samples, DrawSample(setup.filterType)},
-                   [this, btn, type = setup.filterType] { ClickedFilter(btn, type, true); });
+        btn.Setup(setup, [this, ref, type = setup.filterType] { ClickedFilter(ref, type, true); });
     } else {
-        btn->Setup(setup, {}, [this, btn, name = setup.effectType] { ClickedPfx(btn, name, true); });
+        btn.Setup(setup, [this, ref, name = setup.effectType] { ClickedPfx(ref, name, true); });
     }
-}
-
-engine::Rect UI_PhotoFilter::DrawSample(PhotoFilterType filter) const {
-    const int index = static_cast<int>(filter);
-    const engine::Vec2 corner =
-        engine::Vec2(index % kSampleColumns, index / kSampleColumns) * engine::Vec2(kSampleSize);
-    const engine::Rect area{corner.x, corner.y, static_cast<float>(kSampleSize.x), static_cast<float>(kSampleSize.y)};
-    engine::BlitInto(*sourceRT, *samples, area, GetFilterSetup(filter).mat.get());
-    const engine::Vec2 size(samples->Size());
-    return engine::Rect::FromCorners(area.Min() / size, area.Max() / size);
 }
 
 void UI_PhotoFilter::MarkChosen(engine::Ref<FilterButton> btn) const {
@@ -99,27 +92,27 @@ void UI_PhotoFilter::MarkChosen(engine::Ref<FilterButton> btn) const {
 }
 
 void UI_PhotoFilter::ClickedFilter(engine::Ref<FilterButton> btn, PhotoFilterType filterType, bool continueToNext) {
-    const engine::Action apply = [this, btn, filterType, continueToNext] {
-        if (!sourceRT) return;  // It has closed meanwhile.
-        selectedFilter = filterType;
-        SetFilter2(btn, continueToNext);
-    };
-    if (filterType == PhotoFilterType::None) return apply();
+    selectedFilter = filterType;
+    if (filterType == PhotoFilterType::None) return SetFilter2(btn, continueToNext);
 
+    const int add = GetAdd();
     engine::log::Error("avatarMakeover: {}", isAvatarMakeover ? "True" : "False");
-    engine::log::Error("ADD: {}", GetAdd());
-    FilterOffer(GetAdd(), engine::EnumName(filterType)).Take(btn, apply);
+    engine::log::Error("ADD: {}", add);
+    FilterOffer(add, engine::EnumName(filterType)).Take(btn, [this, btn, continueToNext] {
+        if (sourceRT) SetFilter2(btn, continueToNext);  // Unless it has closed meanwhile.
+    });
 }
 
 void UI_PhotoFilter::ClickedPfx(engine::Ref<FilterButton> btn, const std::string& pfxName, bool continueToNext) {
-    const engine::Action apply = [this, btn, pfxName, continueToNext] {
-        if (!sourceRT) return;
-        selectedPfxName = pfxName;
-        SetPfx2(btn, continueToNext);
-    };
-    if (pfxName == kFreeEffect) return apply();
+    const int add = GetAdd();
+    selectedPfxName = pfxName;
+    if (pfxName == kFreeEffect) return SetPfx2(btn, continueToNext);
 
-    EffectOffer(GetAdd(), pfxName).Take(btn, apply);
+    EffectOffer(add, selectedPfxName).Take(btn, [this, btn, continueToNext] {
+        if (!sourceRT) return;
+        SetPfx2(btn, continueToNext);
+        GameManager::Instance()->ssCam->SetEnabled(true);
+    });
 }
 
 }  // namespace game
