@@ -43,6 +43,22 @@ TEST_F(RoadTest, ACurveIsSampledEvenlyFromEndToEnd) {
     EXPECT_TRUE(IsNear(path->GetTangentFromDistance(1000), -kUp, 0.1f));
 }
 
+// The angle is the path's climb: a bend to the side adds nothing to it, a bend down as much as it turns.
+TEST_F(RoadTest, TheAngleSumsOnlyTheTurnAboutTheRightAxis) {
+    const struct {
+        const char* end;
+        float angle;
+    } cases[] = {{R"("position": [10, 0, 10], "rot": [0, 90, 0])", 0},
+                 {R"("position": [-10, 0, 10], "rot": [0, -90, 0])", 0},
+                 {R"("position": [0, -10, 10], "rot": [90, 0, 0])", 90},
+                 {R"("position": [0, 10, 10], "rot": [-90, 0, 0])", -90}};
+    for (const auto& c : cases) {
+        const Ref<LineTool> path =
+            Path(fmt::format(R"({{"handleDistances": [1, 4]}}, {{{}, "handleDistances": [2, 1]}})", c.end));
+        EXPECT_NEAR(path->GetAngleAtDistance(1000), c.angle, 5) << c.end;
+    }
+}
+
 TEST_F(RoadTest, ATwistIsUpsideDownHalfWay) {
     const Ref<LineTool> path = Path(R"({"twists": 1}, {"position": [0, 0, 21]})");
     for (const auto& [share, normal] : {std::pair{0.0f, kUp}, {0.5f, -kUp}, {1.0f, kUp}}) {
@@ -133,8 +149,11 @@ TEST_F(RoadTest, EmptyRunsLonePointsAndSmallCapsMakeNoTriangles) {
         {"position": [0, 0, 10]}, {"position": [0, 0, 15]})");
     const Ref<RoadMeshMaker> maker = path->object().AddComponent<RoadMeshMaker>();
     Step();
-    ASSERT_EQ(maker->meshObjects.size(), 1);
-    const auto geometry = [&] { return maker->meshObjects[0]->mf().GetMesh()->GetGeometry(); };
+    ASSERT_EQ(maker->meshObjects.size(), 3) << "one for each gap, even where it leaves nothing between";
+    EXPECT_EQ(path->object().ChildCount(), 3);
+    for (const int empty : {0, 1})
+        EXPECT_TRUE(maker->meshObjects[empty]->mf().GetMesh()->GetGeometry().indices.empty());
+    const auto geometry = [&] { return maker->meshObjects[2]->mf().GetMesh()->GetGeometry(); };
     EXPECT_EQ(geometry().positions.size(), 5 * 3);
     EXPECT_EQ(geometry().indices.size(), 4 * 6);
     EXPECT_EQ(geometry().uvs.back(), Vec2(4, 1));

@@ -28,7 +28,6 @@ std::vector<Run> SplitIntoRuns(const LineTool& path) {
             runs.back().insert(runs.back().end(), samples.begin() + !runs.back().empty(), samples.end());
         }
     }
-    std::erase_if(runs, [](const Run& run) { return run.empty(); });
     return runs;
 }
 

@@ -16,7 +16,7 @@ namespace game::extrusion {
 using Run = RoadMeshMaker::Run;
 using Profile = RoadMeshMaker::Profile;
 
-/// The samples of each stretch between gaps. None is empty.
+/// The samples of each stretch between gaps; one that starts the path or follows another gap has none.
 std::vector<Run> SplitIntoRuns(const LineTool& path);
 
 /// A ring of all the profile's points at each sample, each polyline joined to itself in the ring before. A point's u
