@@ -119,9 +119,16 @@ TEST_F(UnlocksTest, EachKindOfGalleryCellDoesItsOwnThing) {
     const std::vector<Ref<Object>> cells = ShownIn("UnlockedIngredients/Content");
     ASSERT_THAT(cells, SizeIs(4));
 
+    // Offline no cell can be pressed, not even the free one.
     sdk::LocalAds().SetMode(AdsMode::Offline);
-    for (const int inert : {0, 1, 2}) Click(*cells[inert]);
+    for (const Ref<Object>& cell : cells) Click(*cell);
     EXPECT_TRUE(cells[1]->FindDescendant("Offline")->IsActiveInTree());
+    EXPECT_TRUE(IsShown("UnlockedIngredients"));
+    EXPECT_THAT(PlayerData::GetUnlockedIngredients(), ElementsAre("Crayon"));
+
+    sdk::LocalAds().SetMode(AdsMode::None);
+    Step();
+    for (const int inert : {0, 2}) Click(*cells[inert]);
     EXPECT_TRUE(IsShown("UnlockedIngredients"));
     Click(*cells[3]);
     EXPECT_THAT(PlayerData::GetUnlockedIngredients(), ElementsAre("Crayon", "Milk"));

@@ -73,6 +73,7 @@ void UI_LuckMinigame::OnUnlocked() {
     --unlocksRemaining;
     ShowTries();
     if (CanUnlock()) return;
+    unlockMoreTries->SetInteractable(false);
     unlockMoreTries->object().SetActive(true);
     collect->SetActive(true);
 }
@@ -88,6 +89,7 @@ void UI_LuckMinigame::GrantTries() {
     unlocksRemaining += kTriesAtATime;
     totalUnlocks += kTriesAtATime;
     ShowTries();
+    unlockMoreTries->SetInteractable(false);
     didShowImpression = false;
     SetUnlockButtonInteractable();
 }
@@ -97,9 +99,10 @@ void UI_LuckMinigame::ShowTries() const {
 }
 
 void UI_LuckMinigame::SetUnlockButtonInteractable() {
+    const auto isUsable = [this] { return unlockMoreTries->IsInteractable() && unlockMoreTries->object().IsActive(); };
+    const bool wasUsable = isUsable();
     unlockMoreTries->SetInteractable(totalUnlocks < kBoxCount && sdk::Ads().IsRewardedReady());
-    const bool isUsable = unlockMoreTries->IsInteractable() && unlockMoreTries->object().IsActive();
-    if (isUsable && !std::exchange(didShowImpression, true)) MoreTriesOffer().ReportImpression();
+    if (!wasUsable && isUsable() && !std::exchange(didShowImpression, true)) MoreTriesOffer().ReportImpression();
 }
 
 void UI_LuckMinigame::Close(engine::Action onComplete) {

@@ -32,28 +32,34 @@ void UI_UnlockedIngredientElement::Describe(engine::Schema<UI_UnlockedIngredient
 }
 
 void UI_UnlockedIngredientElement::ShowUnlocked(std::shared_ptr<engine::Sprite> picture) {
-    ShowLocked(std::move(picture), "", false, false, {});
+    ingredientImg->SetSprite(std::move(picture));
+    unlocksAtLevelTxt->SetText("");
     unlocksAtLevelTxt->SetColor(engine::kWhite);
+    unlocksAtLevelTxt->object().SetActive(true);
+    if (levelFlag) levelFlag->SetActive(false);
     ingredientImg->SetColor(engine::kWhite);
+    rvImg->object().SetActive(false);
     lockedLook->SetActive(false);
     unlockedLook->SetActive(true);
+    btn->onClick.Clear();
 }
 
 void UI_UnlockedIngredientElement::ShowLocked(std::shared_ptr<engine::Sprite> picture, std::string caption,
-                                              bool namesLevel, bool isOffer, engine::Action onClick) {
+                                              bool namesLevel, bool showRV, engine::Action onClick) {
     ingredientImg->SetSprite(std::move(picture));
-    ingredientImg->SetColor(kLockedPicture);
     unlocksAtLevelTxt->SetText(std::move(caption));
     unlocksAtLevelTxt->SetColor(kLockedCaption);
-    unlocksAtLevelTxt->object().SetActive(!isOffer);
-    if (levelFlag) levelFlag->SetActive(namesLevel && !isOffer);
-    rvImg->object().SetActive(isOffer);
+    ingredientImg->SetColor(kLockedPicture);
+    unlocksAtLevelTxt->object().SetActive(!showRV);
+    if (levelFlag) levelFlag->SetActive(namesLevel && !showRV);
+    rvImg->object().SetActive(showRV);
     lockedLook->SetActive(true);
     unlockedLook->SetActive(false);
 
+    const bool isAvailable = sdk::CanShowRewarded();
+    btn->SetInteractable(isAvailable);
+    rvImg->SetColor(isAvailable ? engine::kWhite : kUnavailableOffer);
     SetOnlyListener(*btn, std::move(onClick));
-    btn->SetInteractable(true);
-    FollowOffer();
 }
 
 void UI_UnlockedIngredientElement::FollowOffer() const {
@@ -61,14 +67,19 @@ void UI_UnlockedIngredientElement::FollowOffer() const {
 
     const bool isAvailable = sdk::CanShowRewarded();
     btn->SetInteractable(isAvailable);
+    rvImg->SetColor(isAvailable ? engine::kWhite : kUnavailableOffer);
     for (const auto& picture :
          rvImg->object().GetComponentsInChildren<engine::Picture>(engine::Search::IncludeInactive))
-        picture->SetColor(isAvailable ? engine::kWhite : kUnavailableOffer);
+        picture->SetColor(rvImg->GetColor());
+}
 
-    const bool saysOffline = isRV && !sdk::Ads().IsOnline();
-    ingredientImg->SetColor(saysOffline ? kOfflinePicture : engine::kWhite);
-    rvImgIcon->object().SetActive(!saysOffline);
-    noInternet->object().SetActive(saysOffline);
+void UI_UnlockedIngredientElement::OnFrame() {
+    const bool isUsable = sdk::Ads().IsOnline() || !isRV;
+    btn->SetInteractable(isUsable);
+    rvImg->SetColor(isUsable ? engine::kWhite : kOfflinePicture);
+    ingredientImg->SetColor(isUsable ? engine::kWhite : kOfflinePicture);
+    rvImgIcon->object().SetActive(isUsable);
+    noInternet->object().SetActive(!isUsable);
 }
 
 }  // namespace game

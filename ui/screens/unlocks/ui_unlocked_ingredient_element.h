@@ -23,13 +23,14 @@ public:
     void ShowUnlocked(std::shared_ptr<engine::Sprite> picture);
     /// An offer shows the video badge in place of `caption`. A caption that names the level which unlocks it has the
     /// level's flag beside it.
-    void ShowLocked(std::shared_ptr<engine::Sprite> picture, std::string caption, bool namesLevel, bool isOffer,
+    void ShowLocked(std::shared_ptr<engine::Sprite> picture, std::string caption, bool namesLevel, bool showRV,
                     engine::Action onClick);
+    /// For every frame, while the gallery is shown: whether the video badge's offer can be had now.
+    void FollowOffer() const;
 
 private:
-    void OnFrame() override { FollowOffer(); }
-
-    void FollowOffer() const;
+    /// Offline, a cell marked `isRV` cannot be pressed and says so.
+    void OnFrame() override;
 
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::Label> unlocksAtLevelTxt;

@@ -28,6 +28,7 @@ void UI_UnlockedIngredients::OnElementShown() {
 }
 
 void UI_UnlockedIngredients::OnFrame() {
+    for (const auto& cell : elements) cell->FollowOffer();
     currency->SetText(CoinsText(PlayerData::Currency()));
 }
 
@@ -39,8 +40,9 @@ void UI_UnlockedIngredients::SetUpCell(UI_UnlockedIngredientElement& cell, const
 
     const int unlockLvlIdx = funnel.GetUnlocksAtLevelIdx(name);
     const engine::Ref<Level> level = data.levelToPlay;
+    const bool showRV = static_cast<bool>(level);
     engine::Action unlock;
-    if (level) {
+    if (showRV) {
         const RewardedOffer offer = special_level::Offer("unlockIngredients", name);
         offer.ReportImpression();
         unlock = [=, this] { offer.Take(this, [name, level] { special_level::UnlockAndPlay(name, level); }); };
@@ -49,7 +51,7 @@ void UI_UnlockedIngredients::SetUpCell(UI_UnlockedIngredientElement& cell, const
     }
 
     const std::string caption = unlockLvlIdx < 0 ? "Unlock" : fmt::format("关卡 {}", unlockLvlIdx + 1);
-    cell.ShowLocked(data.unlockItemSprite, caption, unlockLvlIdx >= 0, static_cast<bool>(level), [this, unlock] {
+    cell.ShowLocked(data.unlockItemSprite, caption, unlockLvlIdx >= 0, showRV, [this, unlock] {
         if (unlock) Close(unlock);
     });
 }
