@@ -21,12 +21,16 @@ void CustomerAnswerButton::Describe(engine::Schema<CustomerAnswerButton>& schema
     schema.Operation("PressButton", &CustomerAnswerButton::PressButton);
 }
 
+void CustomerAnswerButton::OnCreated() {
+    uics = object().GetComponentInParents<UI_CustomerService>();
+}
+
 void CustomerAnswerButton::OnEnabled() {
     object().GetComponent<engine::Animator>()->SetFloat("Delay", kFirstDelay + kDelayStep * static_cast<float>(index));
 }
 
 void CustomerAnswerButton::PressButton() {
-    object().GetComponentInParents<UI_CustomerService>()->PlayerAnswer(buttonText->Text(), index);
+    uics->PlayerAnswer(buttonText->Text(), index);
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@ class Picture;
 
 namespace game {
 
+class UI_CustomerService;
+
 /// One of the answers to a ticket. They appear one after another.
 class CustomerAnswerButton : public engine::Component {
 public:
@@ -17,10 +19,12 @@ public:
     void PressButton();
 
     engine::Ref<engine::Label> buttonText;
+    engine::Ref<UI_CustomerService> uics;  ///< The panel it is on.
     engine::Ref<engine::Picture> icon;
     int index = 0;  ///< Of the answer in its ticket.
 
 private:
+    void OnCreated() override;
     void OnEnabled() override;
 };
 

@@ -67,6 +67,7 @@ void CustomerServiceController::OnCreated() {
 
 void CustomerServiceController::StartLevel() {
     GameState::SetDidWinLevel(false);
+    ShowCounters();
 
     currentTicket = std::max(std::exchange(overrideTicketIdx(), kNoOverride), 0);
     currentTicketAmount = ticketAmount - currentTicket;
@@ -76,22 +77,22 @@ void CustomerServiceController::StartLevel() {
     StartCustomerInteraction();
 }
 
-void CustomerServiceController::StartCustomerInteraction() {
-    // For each ticket, as the level was loaded before the main screen, where coins come and go.
+void CustomerServiceController::ShowCounters() const {
     customerServiceUI->currencyText->SetText(fmt::format("<sprite=0> ${}", PlayerData::Currency()));
     customerServiceUI->likesText->SetText(fmt::format("<sprite=1>{}", PlayerData::LikesCount()));
     customerServiceUI->followersText->SetText(fmt::format("<sprite=0>{}", PlayerData::FollowerCount()));
-
-    asking.Stop();
-    customerServiceUI->SetupCustomerInteraction(customerInteractions.at(currentTicket));
-    asking = StartRoutine(Ask());
 }
 
-engine::Routine CustomerServiceController::Ask() {
-    co_await engine::Seconds(questionActiveWait);
-    customerServiceUI->questionGroup->SetActive(true);
-    co_await engine::Seconds(answerActiveWait - questionActiveWait);
-    customerServiceUI->answersGroup->SetActive(true);
+void CustomerServiceController::StartCustomerInteraction() {
+    for (engine::RoutineHandle& wait : asking) wait.Stop();
+    customerServiceUI->SetupCustomerInteraction(customerInteractions.at(currentTicket));
+    asking = {StartRoutine(Show(questionActiveWait, customerServiceUI->questionGroup)),
+              StartRoutine(Show(answerActiveWait, customerServiceUI->answersGroup))};
+}
+
+engine::Routine CustomerServiceController::Show(float delay, engine::Ref<engine::Object> group) {
+    co_await engine::Seconds(delay);
+    group->SetActive(true);
 }
 
 bool CustomerServiceController::IsCorrectAnswer(const std::string& answer) const {
@@ -122,7 +123,6 @@ engine::Routine CustomerServiceController::Reply(bool isRight, int idx) {
 
 void CustomerServiceController::EndLevel(bool isWon) {
     GameState::SetDidWinLevel(isWon);
-    GameState::SetIsPlaying(false);
     if (isWon) {
         GameManager::Instance()->RegularLevelComleted();
     } else {

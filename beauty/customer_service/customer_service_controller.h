@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,8 @@ public:
     void StartLevel();
     /// Begins the current ticket, afresh if it had begun.
     void StartCustomerInteraction();
+    /// The player's coins, likes and followers as they are now.
+    void ShowCounters() const;
     void ReturnAnswer(const std::string& answer, int idx);
     bool IsCorrectAnswer(const std::string& answer) const;
     void AddFollowersAndLikes(const CustomerInteraction& ticket);
@@ -61,7 +65,7 @@ private:
     void OnCreated() override;
     void OnStart() override { StartLevel(); }
 
-    engine::Routine Ask();
+    engine::Routine Show(float delay, engine::Ref<engine::Object> group);
     engine::Routine Reply(bool isRight, int idx);
     engine::Routine CountUpFollowersAndLikes(float dur, CustomerInteraction ticket);
     static void EndLevel(bool isWon);
@@ -73,7 +77,7 @@ private:
     float nextTicketWait = 0;
 
     engine::Ref<UI_CustomerService> customerServiceUI;
-    engine::RoutineHandle asking;
+    std::array<engine::RoutineHandle, 2> asking;  ///< Until the question shows, and until the answers do.
 };
 
 }  // namespace game

@@ -23,14 +23,12 @@ void UI_CustomerService::Describe(engine::Schema<UI_CustomerService>& schema) {
     schema.Field("followersText", &UI_CustomerService::followersText);
     schema.Field("topPlayerNameText", &UI_CustomerService::topPlayerNameText);
     schema.Field("topPlayerFaceImage", &UI_CustomerService::topPlayerFaceImage);
-    schema.Field("conversation", &UI_CustomerService::conversation);
     schema.Field("questionText", &UI_CustomerService::questionText);
     schema.Field("customerQuestionNameText", &UI_CustomerService::customerQuestionNameText);
     schema.Field("customerQuestionFaceImage", &UI_CustomerService::customerQuestionFaceImage);
     schema.Field("playerWriting", &UI_CustomerService::playerWriting);
     schema.Field("PlayerAnswerGroup", &UI_CustomerService::PlayerAnswerGroup);
     schema.Field("playerAnswerText", &UI_CustomerService::playerAnswerText);
-    schema.Field("playerAnswerIcon", &UI_CustomerService::playerAnswerIcon);
     schema.Field("playerNameText", &UI_CustomerService::playerNameText);
     schema.Field("playerFaceImage", &UI_CustomerService::playerFaceImage);
     schema.Field("replyGroup", &UI_CustomerService::replyGroup);
@@ -42,12 +40,17 @@ void UI_CustomerService::Describe(engine::Schema<UI_CustomerService>& schema) {
     schema.Field("answerButtonTemplate", &UI_CustomerService::answerButtonTemplate);
 }
 
+void UI_CustomerService::OnElementShown() {
+    UI_Panel::OnElementShown();
+    const engine::Ref<Level> level = GameManager::CurrentLevel();
+    if (level && level->customerServiceController) level->customerServiceController->ShowCounters();
+}
+
 void UI_CustomerService::SetupCustomerInteraction(const Ticket& ticket) {
     for (const auto& group : {PlayerAnswerGroup, answersGroup, questionGroup, replyGroup, likesPfx}) {
         group->SetActive(false);
     }
     playerWriting->SetActive(true);
-    conversation->Play("Begin");
 
     answerButtons.Clear();
     for (const auto& answer : ticket.customerAnswers) AddAnswerButton(answer);
@@ -73,9 +76,8 @@ void UI_CustomerService::AddAnswerButton(const CustomerServiceController::Custom
 
 void UI_CustomerService::PlayerAnswer(const std::string& text, int idx) {
     SoundManager::PlaySound(SoundNames::Bleep);
-    playerAnswerText->SetText(text);
-    playerAnswerIcon->SetSprite(answerButtons[idx].icon->GetSprite());
     answerButtons.Clear();
+    playerAnswerText->SetText(text);
     PlayerAnswerGroup->SetActive(true);
     playerWriting->SetActive(false);
     if (LevelAssets::CurrentFunnel().moreInterstitialLocations) {
@@ -90,7 +92,6 @@ void UI_CustomerService::CustomerReply(const Ticket& ticket, bool isRight, int i
     customerReplyFaceImage->SetSprite(ticket.customerPicture);
     replyGroup->SetActive(true);
     likesPfx->SetActive(isRight);
-    conversation->Play(isRight ? "Pleased" : "Upset");
 }
 
 }  // namespace game

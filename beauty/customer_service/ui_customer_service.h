@@ -26,11 +26,12 @@ public:
     engine::Ref<engine::Label> followersText;
 
 private:
+    /// The level was loaded before the main screen, where coins and likes come and go.
+    void OnElementShown() override;
     void AddAnswerButton(const CustomerServiceController::CustomerAnswer& answer);
 
     engine::Ref<engine::Label> topPlayerNameText;
     engine::Ref<engine::Picture> topPlayerFaceImage;  ///< The customer's.
-    engine::Ref<engine::Animator> conversation;       ///< Clears the page some time after the reply.
 
     engine::Ref<engine::Label> questionText;
     engine::Ref<engine::Label> customerQuestionNameText;
@@ -39,7 +40,6 @@ private:
     engine::Ref<engine::Object> playerWriting;
     engine::Ref<engine::Object> PlayerAnswerGroup;
     engine::Ref<engine::Label> playerAnswerText;
-    engine::Ref<engine::Picture> playerAnswerIcon;
     engine::Ref<engine::Label> playerNameText;
     engine::Ref<engine::Picture> playerFaceImage;
 

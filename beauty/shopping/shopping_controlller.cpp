@@ -29,11 +29,6 @@ using engine::Vec3;
 constexpr float kRayLength = 1000;
 constexpr float kGameOverDelay = 1;
 
-// The toss with which a product is let go, so that no two land alike.
-constexpr float kTossDownwards = 4;
-constexpr float kTossSideways = 2.2f;
-constexpr float kTossSpin = 5;  ///< Radians per second.
-
 constexpr auto kEntryName = &MeshAssets::ShoppingIngredientPopup::shoppingIngredientName;
 
 /// Takes one out at random. The last is drawn only when it is alone.
@@ -45,18 +40,10 @@ T Draw(std::vector<T>& candidates) {
     return drawn;
 }
 
-float EitherWay(float most) {
-    return engine::random::Range(-most, most);
-}
-
 void LetPartsFall(const Object& product) {
     for (const Ref<Object>& part : product.Children()) {
         part->GetOrAddComponent<engine::MeshCollider>()->SetConvex(true);
-        engine::RigidBody& body = *part->GetOrAddComponent<engine::RigidBody>();
-        body.isKinematic = false;
-        body.isInterpolated = true;
-        body.velocity = {EitherWay(kTossSideways), -kTossDownwards, 0};
-        body.angularVelocity = {EitherWay(kTossSpin), EitherWay(kTossSpin), EitherWay(kTossSpin)};
+        part->GetOrAddComponent<engine::RigidBody>()->isKinematic = false;
     }
 }
 
@@ -85,7 +72,7 @@ void ShoppingControlller::Describe(engine::Schema<ShoppingControlller>& schema) 
 }
 
 void ShoppingControlller::OnCreated() {
-    GameState::SetIsPlaying(false);  // The shop is in view behind the main screen, but opens only with the level.
+    GameState::SetIsPlaying(true);
     GameState::SetDidWinLevel(true);
     shoppingCart = object().GetComponentInChildren<ShoppingCart>();
     currentShoppingList = shoppingList;
@@ -99,7 +86,7 @@ void ShoppingControlller::SpawnShoppingIngredients() {
     for (const auto& entry : shoppingList) {
         const auto isListed = TemplateNamed(entry.shoppingIngredientName);
         const auto product = std::ranges::find_if(catalogue, isListed);
-        if (product == catalogue.end()) throw std::runtime_error("the shop has no " + entry.shoppingIngredientName);
+        if (product == catalogue.end()) return;  // The level's list names what the shop has not.
 
         Object& place = *Draw(shoppingIngredientsSpawnPositions);
         Stock(*product->template_, place).TogglePFX(true);

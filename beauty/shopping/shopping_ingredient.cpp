@@ -25,7 +25,6 @@ void ShoppingIngredient::TogglePFX(bool isOn) {
 void ShoppingIngredient::LeaveShelf() {
     TogglePFX(false);
     touchedCollider->SetEnabled(false);
-    if (const auto animator = object().GetComponent<engine::Animator>()) animator->Play("Fly");
 }
 
 }  // namespace game

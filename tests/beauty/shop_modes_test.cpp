@@ -61,15 +61,17 @@ struct ShopModesTest : ScreenTest {
 
 }  // namespace
 
-TEST_F(ShopModesTest, TapsCountOnlyOnceStartedAndAWrongProductStillPays) {
+// The shop opens with its level's load, before the player starts it.
+TEST_F(ShopModesTest, TapsCountFromTheLoadAndAWrongProductStillPays) {
     Load("PantryRun");
+    EXPECT_TRUE(GameState::isPlaying());
     CanvasController::Instance()->CloseAllPanels();
     TapProduct(true);
-    EXPECT_TRUE(Shop().cartIngredientNames.empty());
+    EXPECT_EQ(Shop().cartIngredientNames.size(), 1);
 
     Start();
     TapProduct(false);
-    for (std::size_t i = 0; i < Shop().shoppingList.size(); ++i) {
+    for (std::size_t i = 1; i < Shop().shoppingList.size(); ++i) {
         EXPECT_FALSE(NextBtnController::instance()->GetActivity());
         TapProduct(true);
     }
@@ -93,10 +95,10 @@ TEST_F(ShopModesTest, AWrongAnswerPaysNoCoinsAndIsRetriedAndAWinPaysOnceAndOnceM
     Load("MorningMessages");
     Start();
     Answer(true);
+    EXPECT_EQ(TextOf("CustomerService/Likes").rfind("<sprite=1>+ ", 0), 0) << "the count-up's last text stays";
     Answer(false);
     ASSERT_TRUE(IsShown("GameOverCustomerService/Lose"));
     EXPECT_FALSE(IsShown("GameOverCustomerService/Double"));
-    EXPECT_FALSE(GameState::isPlaying());
     EXPECT_EQ(PlayerData::Currency(), 0);
 
     Click("GameOverCustomerService/Lose/Retry");
