@@ -3,6 +3,8 @@
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/manager/game_manager.h"
+#include "engine/gui/picture.h"
+#include "engine/gui/rect_transform.h"
 #include "level/ingredient/ingredient.h"
 #include "level/level.h"
 #include "tests/ui/screens/screen_test.h"
@@ -132,4 +134,38 @@ TEST_F(PickersTest, ABonusLevelBecomesTheChosenKindAndStartsWithTheChosenIngredi
         Settle();
     }
     EXPECT_EQ(PlayerData::BonusLevelsCompleted(), 4);
+}
+
+TEST_F(PickersTest, AChoiceTakesTheRequestAndThePickerAwayAtOnceTheNoThanksOnlyTheRequest) {
+    StartLevel(true);
+    const auto press = [this](Object& tile) {
+        Tap(RectTransform::Of(tile).ScreenRect().Center());
+        Step();
+    };
+    ASSERT_TRUE(IsShown("BonusLevelSelect/Request"));
+    press(*ShownIn(kIngredients)[0]);
+    EXPECT_TRUE(IsShown("BonusLevelSelect")) << "still closing";
+    EXPECT_FALSE(IsShown("BonusLevelSelect/Request"));
+    EXPECT_FALSE(IsShown("BonusLevelSelect/Ingredients"));
+    Settle();
+
+    Popup().SelectIngredient(2);
+    Settle();
+    press(*ShownIn("BonusLevelSelect/Ingredients").back());
+    EXPECT_FALSE(IsShown("BonusLevelSelect/Request"));
+    EXPECT_TRUE(IsShown("BonusLevelSelect/Ingredients"));
+}
+
+// A kind of makeup outside the four loads no level; the popup still turns to the first ingredient's title.
+TEST_F(PickersTest, ChoosingNoKindOnlyChangesTheTitleAndTheBackdrop) {
+    StartGame({R"({"levelType": "Bonus", "makeupApplicationType": "None"})"});
+    Click("Main/Bonus/Start");
+    ASSERT_TRUE(IsShown("BonusLevelSelect/Tint"));
+    const engine::Ref<Level> level = GameManager::CurrentLevel();
+    Click("Kinds/Choose");
+    EXPECT_EQ(GameManager::CurrentLevel(), level);
+    EXPECT_TRUE(IsShown("BonusLevelSelect/Kinds"));
+    EXPECT_FALSE(IsShown("BonusLevelSelect/Tint"));
+    EXPECT_EQ(TextOf("BonusLevelSelect/Tray/Ribbon/Title"), "选择起始原料");
+    EXPECT_EQ(Find("BonusLevelSelect/Rays").GetComponent<Picture>()->GetColor(), Color(0, 0, 0, 0));
 }

@@ -2,7 +2,6 @@
 
 #include "core/game/audio/sound_manager.h"
 #include "core/game/catalogue/level_assets.h"
-#include "engine/animation/animator.h"
 #include "engine/assets/describe.h"
 #include "engine/gui/label.h"
 #include "engine/gui/picture.h"
@@ -63,6 +62,7 @@ int UI_BonusLevelSelect::ingredientIdxToSelect() {
 
 void UI_BonusLevelSelect::SelectApplicationAndFirstIngredient() {
     ShowFace(Face::Kinds, "选择你的化妆品");
+    topUIBG->SetColor(engine::kWhite);
     mt = GameManager::CurrentLevel()->makeupApplicationType;
     ToggleCheckmark();
     CanvasController::Instance()->Open(Popups::BonusLevelSelect);
@@ -81,14 +81,17 @@ void UI_BonusLevelSelect::ToggleCheckmark() const {
     checkmarkFacemask->SetActive(mt == MakeupApplicationType::Face);
 }
 
+// Another kind than the four leaves the kinds shown, though under the title of the ingredients.
 void UI_BonusLevelSelect::ClickedChoose() {
+    tintBG->SetActive(false);
     SoundManager::PlaySound(SoundNames::Pop);
     if (const engine::Ref<Level> lvl = BonusLevelOf(mt)) LoadLevel(lvl);
+    topUIBG->SetColor({0, 0, 0, 0});
+    header->SetText("选择起始原料");
 }
 
 void UI_BonusLevelSelect::LoadLevel(engine::Ref<Level> lvl) {
-    ShowFace(Face::Ingredients, "选择起始原料");
-    if (anim) anim->Play("TurnToIngredients");
+    makeupTypes->SetActive(false);
     GameController::SetOverrideLevel(lvl);
     GameManager::Instance()->LoadLevel();
     selectIngredient->SelectIngredientsForLevel(*lvl, 0, [this] { StartWithFirstIngredient(); });
@@ -103,6 +106,7 @@ void UI_BonusLevelSelect::StartWithFirstIngredient() {
 
 void UI_BonusLevelSelect::SelectIngredient(int ingredientIdx) {
     ShowFace(Face::Ingredients, "选择下一种原料");
+    topUIBG->SetColor({1, 1, 1, 0});
     engine::Service<LastSelection>() = {true, ingredientIdx};
 
     const Level& level = *GameManager::CurrentLevel();
@@ -132,7 +136,7 @@ void UI_BonusLevelSelect::ShowFace(Face face, std::string title) {
     selectContainer = object().GetComponentInChildren<UI_SelectContainer>(engine::Search::IncludeInactive);
 
     header->SetText(std::move(title));
-    topUIBG->SetColor(face == Face::Kinds ? engine::kWhite : engine::kClear);
+    selectIngredient->HideRequest();
     tintBG->SetActive(face == Face::Kinds);
     makeupTypes->SetActive(face == Face::Kinds);
     selectIngredient->object().SetActive(face == Face::Ingredients);

@@ -28,7 +28,8 @@ void UI_SelectContainer::Setup(engine::Action onSelectCompleted) {
     for (const auto& container : compatibleContainers) {
         std::optional<RewardedOffer> offer;
         if (container.isRVContainer) offer = ContainerOffer(container.name);
-        btns.Add(*btnTemplate, container.template_->selectIcon, offer, [this, name = container.name] { Apply(name); });
+        btns.Add(*btnTemplate, container.template_->selectIcon, offer,
+                 [this, name = container.template_->object().Name()] { Apply(name); });
     }
 }
 

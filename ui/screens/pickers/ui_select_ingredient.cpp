@@ -63,9 +63,13 @@ void UI_SelectIngredient::ShowRequest(const Level& sourceLevel, const std::strin
     requestedIngredientPivot->SetActive(true);
 }
 
+void UI_SelectIngredient::HideRequest() const {
+    requestedIngredientPivot->SetActive(false);
+}
+
 void UI_SelectIngredient::Offer(const Level& sourceLevel, int toSelect, engine::Action onSelectCompleted,
                                 bool addNoThxBtn) {
-    requestedIngredientPivot->SetActive(false);
+    HideRequest();
     requestedIngredientName.clear();
     selectedIngredients.clear();
     object().SetActive(true);
@@ -95,14 +99,17 @@ void UI_SelectIngredient::Setup(engine::Ref<Ingredient> orig, int ingredientSetu
 void UI_SelectIngredient::AddButton(engine::Ref<Ingredient> ingredient) {
     std::optional<RewardedOffer> offer;
     if (ingredient->isRVIngredient) offer = IngredientOffer(ingredient->object().Name());
-    const engine::Button& button = btns.Add(*btnTemplate, ingredient->ingredientIcon, offer,
-                                            [this, ingredient] { ClickedIngredient(ingredient); });
-    if (button.IsInteractable()) return;
-    for (const auto& picture : button.object().GetComponentsInChildren<engine::Picture>())
-        picture->SetColor(kUnavailableTint);
+    engine::Button& button = btns.Add(*btnTemplate, ingredient->ingredientIcon, offer,
+                                      [this, ingredient] { ClickedIngredient(ingredient); });
+    if (!button.IsInteractable()) {
+        for (const auto& picture : button.object().GetComponentsInChildren<engine::Picture>())
+            picture->SetColor(kUnavailableTint);
+    }
+    button.SetInteractable(true);  // Until the next frame's refresh.
 }
 
 void UI_SelectIngredient::ClickedIngredient(engine::Ref<Ingredient> ingr) {
+    HideRequest();
     if (!requestedIngredientName.empty()) {
         const bool isCorrect = ingr->object().Name() == requestedIngredientName;
         UI_Ingame::Panel().FeedbackRequestedIngredient(isCorrect);
@@ -114,13 +121,16 @@ void UI_SelectIngredient::ClickedIngredient(engine::Ref<Ingredient> ingr) {
     SoundManager::PlaySound(SoundNames::Pop);
 }
 
-// The picker and its request stay shown, to leave with their popup.
 void UI_SelectIngredient::ClickedConfirmSelection() {
-    selectedIngredients = {{currentIngredientIdx, selectedIngredient->object().Name()}};
+    HideRequest();
+    selectedIngredients.push_back({currentIngredientIdx, selectedIngredient->object().Name()});
+    object().SetActive(false);
     onSelectCompleted();
 }
 
+// The picker stays shown until its popup has closed.
 void UI_SelectIngredient::ClickedNoThx() {
+    HideRequest();
     selectedIngredients.clear();
     UnsetSelected();
     onSelectCompleted();

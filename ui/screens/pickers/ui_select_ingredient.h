@@ -23,6 +23,7 @@ public:
     /// With a no-thanks button, and never a request.
     void SelectGlitterForLevel(const Level& sourceLevel, int toSelect, engine::Action onSelectCompleted);
 
+    void HideRequest() const;
     void ClickedIngredient(engine::Ref<Ingredient> ingr);
     void ClickedConfirmSelection();
     void ClickedNoThx();
