@@ -16,7 +16,8 @@ void AvatarElement::Describe(engine::Schema<AvatarElement>& schema) {
     schema.Field("isSelected", &AvatarElement::isSelected);
 }
 
-void AvatarElement::OnCreated() {
+// Each subscription ends with the portrait.
+void AvatarElement::OnEnabled() {
     PlayerData::OnValueChanged().Subscribe(this, &AvatarElement::SetUp);
 }
 

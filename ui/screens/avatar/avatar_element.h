@@ -21,7 +21,8 @@ public:
     bool isSelected = false;
 
 private:
-    void OnCreated() override;
+    /// Each time: a portrait enabled twice refreshes twice for each change.
+    void OnEnabled() override;
 
     engine::Ref<engine::Object> selectionFrame;
     engine::Ref<engine::Object> checkMark;

@@ -33,10 +33,10 @@ void UI_AvatarSelect::Describe(engine::Schema<UI_AvatarSelect>& schema) {
     schema.Operation("ClickedBack", &UI_AvatarSelect::ClickedBack);
 }
 
-// The mark follows the saved index even on a first playthrough, as that is what accepting takes.
+// On the first playthrough the portraits keep their authored marks.
 void UI_AvatarSelect::OnStart() {
     for (int i = 0; i < std::ssize(avatars); ++i) {
-        avatars[i]->isSelected = i == PlayerData::SelectedAvatarIdx();
+        if (!PlayerData::FirstPlaythrough()) avatars[i]->isSelected = i == PlayerData::SelectedAvatarIdx();
         avatars[i]->SetUp();
     }
 }

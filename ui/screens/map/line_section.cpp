@@ -27,7 +27,28 @@ LineSection::LineSection(Vec2 startPoint, float sidewaysDist, float radius, int 
     oppositeMidPoint = startPoint + rise - out * (sidewaysDist + radius);
     endMidPoint = circleCenter + rise;
     endPoint = startPoint + rise + rise;
-    for (int i = kCurveSegments; i >= 0; --i) curve.push_back(PointOnTurn(static_cast<float>(i) / kCurveSegments));
+    curve = GetCurve(radius, kCurveSegments);
+    if (direction < 0) FlipX(curve);
+    Offset(curve, circleCenter);
+}
+
+std::vector<Vec2> LineSection::GetCurve(float radius, int segments) {
+    std::vector<Vec2> points;
+    const float step = 180.0f / static_cast<float>(segments);
+    for (int i = 0; i <= segments; ++i) {
+        const float degrees = step * static_cast<float>(i);
+        points.emplace_back(radius * std::cos(engine::Radians(90 - degrees)),
+                            radius * std::sin(engine::Radians(degrees + 90)));
+    }
+    return points;
+}
+
+void LineSection::FlipX(std::vector<Vec2>& points) {
+    for (Vec2& point : points) point.x = -point.x;
+}
+
+void LineSection::Offset(std::vector<Vec2>& points, Vec2 by) {
+    for (Vec2& point : points) point += by;
 }
 
 Vec2 LineSection::PointOnTurn(float share) const {

@@ -33,6 +33,11 @@ struct LineSection {
     float sidewaysDist = 0;
     int direction = 1;
 
+    /// A half circle round (0, 0) on the right, from its top to its bottom, in `segments` steps.
+    static std::vector<engine::Vec2> GetCurve(float radius, int segments);
+    static void FlipX(std::vector<engine::Vec2>& points);
+    static void Offset(std::vector<engine::Vec2>& points, engine::Vec2 by);
+
 private:
     /// From 0 at the bottom of the turn to 1 at its top.
     engine::Vec2 PointOnTurn(float share) const;
