@@ -90,6 +90,29 @@ TEST_F(ShopModesTest, TapsCountFromTheLoadAndAWrongProductStillPays) {
     EXPECT_FALSE(PlayerData::HasShownUnlockScreen());
 }
 
+// The finger points at a listed product wherever the camera was as the panel opened: after a retry it is still on its
+// way.
+TEST_F(ShopModesTest, TheTutorialFingerPointsAtAListedProductAlsoAfterARetry) {
+    Load("PantryRun");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        if (attempt > 0) {
+            GameManager::Instance()->RetryLevel();
+            RunFor(2);
+        } else {
+            Start();
+        }
+        const Vec2 finger(Find("Shopping/Finger").transform().Position());
+        float nearest = 1e9f;
+        for (const auto& product : Shop().object().GetComponentsInChildren<ShoppingIngredient>()) {
+            if (!Shop().IsStillToBuy(product->ProductName())) continue;
+            const Vec2 place(Camera::Main()->WorldToScreen(product->transform().Position()));
+            nearest = std::min(nearest, Distance(finger, place));
+        }
+        EXPECT_LT(nearest, 1) << "pixels from a listed product";
+    }
+}
+
 TEST_F(ShopModesTest, AWrongAnswerPaysNoCoinsAndIsRetriedAndAWinPaysOnceAndOnceMoreForAView) {
     constexpr int kCoins = 60;
     Load("MorningMessages");

@@ -73,11 +73,14 @@ TEST_F(PhotoResultTest, EveryFilterLooksUnlikeEveryOther) {
     }
 }
 
-TEST_F(PhotoResultTest, ThePhotoStaysPlainAfterADeclinedFilterOrAnEffectThatIsOnlyShown) {
+// A filter counts as chosen when it is pressed, though it is shown only once its view has been watched.
+TEST_F(PhotoResultTest, AnEffectIsOnlyShownAndAFilterCountsAsPressedEvenIfItsViewFailed) {
     const Image plain = Portrait()->ReadPixels();
     EXPECT_LT(Difference(ResultOf({"Hearts"}), plain), 0.001f);
+    const Image classic = ResultOf({"Classic"});
+    EXPECT_GT(Difference(classic, plain), 0.1f);
     sdk::LocalAds().SetMode(AdsMode::Decline);
-    EXPECT_LT(Difference(ResultOf({"Classic"}), plain), 0.001f);
+    EXPECT_LT(Difference(ResultOf({"Classic"}), classic), 0.001f);
 }
 
 }  // namespace

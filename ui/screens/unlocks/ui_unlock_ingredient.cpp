@@ -19,7 +19,6 @@ constexpr const char* kPlacement = "unlockIngredient";
 
 void UI_UnlockIngredient::Describe(engine::Schema<UI_UnlockIngredient>& schema) {
     schema.Base<UI_Popup>();
-    schema.Field("stage", &UI_UnlockIngredient::stage);
     schema.Field("unlockImage", &UI_UnlockIngredient::unlockImage);
     schema.Field("titleNoRV", &UI_UnlockIngredient::titleNoRV);
     schema.Field("titleRV", &UI_UnlockIngredient::titleRV);
@@ -44,7 +43,6 @@ void UI_UnlockIngredient::OnElementShown() {
     const bool collectsAtOnce = !isRewarded && funnel.noUnlockPopups;
     for (const auto& part : {RVCollect, titleRV, skip}) part->SetActive(isRewarded);
     for (const auto& part : {noRVCollect, titleNoRV}) part->SetActive(!isRewarded);
-    stage->SetActive(!collectsAtOnce);
 
     if (collectsAtOnce) ClickedUnlokc();
     if (isRewarded) special_level::Offer(kPlacement, unlockedIngredientName).ReportImpression();

@@ -27,7 +27,6 @@ public:
 private:
     void OnElementShown() override;
 
-    engine::Ref<engine::Object> stage;  ///< All but the backdrop: hidden for a showing that ends as it begins.
     engine::Ref<engine::Picture> unlockImage;
     engine::Ref<engine::Object> titleNoRV;
     engine::Ref<engine::Object> titleRV;
