@@ -84,10 +84,9 @@ void CustomerServiceController::ShowCounters() const {
 }
 
 void CustomerServiceController::StartCustomerInteraction() {
-    for (engine::RoutineHandle& wait : asking) wait.Stop();
     customerServiceUI->SetupCustomerInteraction(customerInteractions.at(currentTicket));
-    asking = {StartRoutine(Show(questionActiveWait, customerServiceUI->questionGroup)),
-              StartRoutine(Show(answerActiveWait, customerServiceUI->answersGroup))};
+    StartRoutine(Show(questionActiveWait, customerServiceUI->questionGroup));
+    StartRoutine(Show(answerActiveWait, customerServiceUI->answersGroup));
 }
 
 engine::Routine CustomerServiceController::Show(float delay, engine::Ref<engine::Object> group) {

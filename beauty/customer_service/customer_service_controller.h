@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +75,6 @@ private:
     float nextTicketWait = 0;
 
     engine::Ref<UI_CustomerService> customerServiceUI;
-    std::array<engine::RoutineHandle, 2> asking;  ///< Until the question shows, and until the answers do.
 };
 
 }  // namespace game
