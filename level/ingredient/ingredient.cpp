@@ -75,6 +75,11 @@ void Ingredient::Describe(engine::Schema<Ingredient>& schema) {
 }
 
 void Ingredient::OnCreated() {
+    if (ptToUnparent) {
+        auto& effects = engine::Service<LeftEffects>().unparentedPTs;
+        std::erase(effects, nullptr);
+        effects.push_back(ptToUnparent);
+    }
     Flash(true);
     lastScoopAudioTime = engine::time::Now();
     renderers = object().GetComponentsInChildren<engine::Renderer>();
@@ -99,8 +104,6 @@ void Ingredient::CollectBodies() {
 }
 
 void Ingredient::MakeContentMaterial() {
-    if (ingredientContentMrs.empty()) return;
-
     contentMat = ColorStyles::Instance().ingredientContentMaterial->Clone();
     if (const ColorStyles::IngredientTextures* look = GetSelectedTexture()) kBaseLook.Write(*contentMat, *look);
     for (const engine::Ref<engine::Renderer>& renderer : ingredientContentMrs) renderer->SetMaterial(contentMat);
@@ -209,12 +212,7 @@ void Ingredient::AddPourLiquidInBowl(float pourDuration) {
 }
 
 void Ingredient::LeaveEffectBehind() {
-    if (!ptToUnparent) return;
-
-    ptToUnparent->object().SetParent(GameManager::CurrentLevel()->object());
-    auto& effects = engine::Service<LeftEffects>().unparentedPTs;
-    std::erase(effects, nullptr);
-    effects.push_back(ptToUnparent);
+    if (ptToUnparent) ptToUnparent->object().SetParent(GameManager::CurrentLevel()->object());
 }
 
 void Ingredient::ClearUnparentedPts() {

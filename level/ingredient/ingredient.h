@@ -129,7 +129,7 @@ public:
     engine::Vec3 ingredientStartPos;  ///< Where it flies back to: where it was last picked up, or else spawned.
     bool isReturningToStartPos = false;
     bool droppedMaterial = false;
-    std::shared_ptr<engine::Material> contentMat;  ///< Null without `ingredientContentMrs`.
+    std::shared_ptr<engine::Material> contentMat;  ///< What `ingredientContentMrs` show.
 
 private:
     static constexpr int kFrameOrder = -100;  ///< Before the level, so that a hold still sees the finger lift.

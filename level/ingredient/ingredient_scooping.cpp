@@ -82,10 +82,7 @@ float Ingredient::MoveTool(const Vec3& wanted, float share) {
 }
 
 void Ingredient::Scoop() {
-    if (engine::input::PointerWentDown()) {
-        isPressing = true;
-        lastMousePos = engine::input::PointerPosition();  // The way from where the last finger lifted is no swipe.
-    }
+    if (engine::input::PointerWentDown()) isPressing = true;
     if (IsWorkingOnStep()) {
         const engine::Vec2 back = (lastMousePos - engine::input::PointerPosition()) / float(engine::screen::Height());
         const engine::Vec2 swipe{back.x, std::max(back.y, 0.0f)};

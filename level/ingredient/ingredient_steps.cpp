@@ -153,8 +153,8 @@ void Ingredient::FinishedAnimationStep() {
         RoutineHelper::For(this).DelayedCall(kDropperPause, [dropper] { dropper->pause = false; });
     }
     OnProgressedAnimStep.Raise(*this, 0, 0);
-    if (animationStepsType != AnimationStepsType::Swipe) isPressing = false;
     GoOnAfterStep();
+    if (stepsCompleted < completionSteps && animationStepsType != AnimationStepsType::Swipe) isPressing = false;
 }
 
 void Ingredient::CountStep() {

@@ -42,14 +42,24 @@ void ParticleController::EmitBuildup(float emitValue) {
     ps()->Emit(whole);
 }
 
+void ParticleController::OnStart() {
+    part = ps();
+    collisionEvents.clear();
+}
+
 void ParticleController::OnParticleCollision(const engine::ParticleCollision& collision) {
     if (object().Tag() != "IsFluid" || !collision.collider) return;
     const engine::Object& other = collision.collider->object();
-    if (other.Layer() != engine::layers::Index("Bowl") || ++skipCount < collisionEventSkipCount) return;
+    if (other.Layer() != engine::layers::Index("Bowl")) return;
 
-    skipCount = 0;
-    if (const auto bowl = other.GetComponentInParents<IngredientBowl>()) {
-        bowl->AddIngredientParticle(object().GetComponentInParents<Ingredient>(), collision);
+    // The physics reports each particle's contact by itself.
+    collisionEvents.assign(1, collision);
+    for (const engine::ParticleCollision& event : collisionEvents) {
+        if (++skipCount < collisionEventSkipCount) continue;
+        skipCount = 0;
+        if (const auto bowl = event.collider->object().GetComponentInParents<IngredientBowl>()) {
+            bowl->AddIngredientParticle(object().GetComponentInParents<Ingredient>(), event);
+        }
     }
 }
 

@@ -22,12 +22,15 @@ public:
     void EmitBuildup(float emitValue);
 
 private:
+    void OnStart() override;
     void OnParticleCollision(const engine::ParticleCollision& collision) override;
 
     float emissionRateMultiplier = 1;
     int collisionEventSkipCount = 10;  ///< The bowl hears of one in this many drops of a fluid.
     int skipCount = 0;
     float emitBuildup = 0;
+    engine::Ref<engine::ParticleSystem> part;
+    std::vector<engine::ParticleCollision> collisionEvents;  ///< Those of one contact with something.
 };
 
 }  // namespace game

@@ -89,16 +89,16 @@ void Fluid::OnCreated() {
 void Fluid::OnFrame() {
     if (!_compute) return;
     const VFB& fields = engine::Service<VFB>();
-    const bool isDragging = isInputting && wasInputtingLast;
+    const bool dragging = isInputting && wasInputtingLast;
     lastMousePosition = input;
     _compute->SetFloat("Time", static_cast<float>(engine::time::RealNow()));
     _compute->SetFloat("DeltaTime", kRealFrameTime);
 
     AdvectVelocity(fields);
     Diffuse(fields);
-    Push(fields, isDragging);
+    Push(fields, dragging);
     Project(fields);
-    AdvectColor(fields, isDragging);
+    AdvectColor(fields, dragging);
 
     lastHitQuad = false;
     _previousInput = input;
@@ -144,10 +144,10 @@ void Fluid::Diffuse(const VFB& fields) const {
     Solve({Jacobi2, "B2_in", "X2_in", "X2_out"}, fields.V1, fields.V2, fields.V3);
 }
 
-void Fluid::Push(const VFB& fields, bool isDragging) const {
+void Fluid::Push(const VFB& fields, bool dragging) const {
     _compute->SetVector("ForceOrigin", {input, 0, 0});
     _compute->SetFloat("ForceExponent", _exponent + engine::random::Range(-kExponentJitter, kExponentJitter));
-    const Vec2 drag = isDragging ? input - _previousInput + RandomPointInUnitCircle() * kForceJitter : Vec2();
+    const Vec2 drag = dragging ? input - _previousInput + RandomPointInUnitCircle() * kForceJitter : Vec2();
     _compute->SetVector("ForceVector", {drag * _force, 0, 0});
     _compute->SetTexture(Force, "W_in", fields.V2);
     _compute->SetTexture(Force, "W_out", fields.V3);
@@ -170,8 +170,8 @@ void Fluid::Project(const VFB& fields) const {
     Dispatch(PFinish);
 }
 
-void Fluid::AdvectColor(const VFB& fields, bool isDragging) {
-    _shaderSheet->SetVector("_ForceOrigin", {isDragging ? input : input + kFarAway, 0, 0});
+void Fluid::AdvectColor(const VFB& fields, bool dragging) {
+    _shaderSheet->SetVector("_ForceOrigin", {dragging ? input : input + kFarAway, 0, 0});
     _shaderSheet->SetFloat("_ForceExponent", _exponent);
     _shaderSheet->SetTexture("_VelocityField", fields.V1);
     _shaderSheet->SetFloat("_FadePower", _fadeMultiplier);

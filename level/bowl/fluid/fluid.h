@@ -73,9 +73,9 @@ private:
 
     void AdvectVelocity(const VFB& fields) const;
     void Diffuse(const VFB& fields) const;
-    void Push(const VFB& fields, bool isDragging) const;
+    void Push(const VFB& fields, bool dragging) const;
     void Project(const VFB& fields) const;
-    void AdvectColor(const VFB& fields, bool isDragging);
+    void AdvectColor(const VFB& fields, bool dragging);
 
     int _resolution = 512;
     int _jacobiCount = 20;

@@ -34,13 +34,13 @@ constexpr float kHapticInterval = 0.15f;
 
 // From the melting position.
 constexpr float kWaitingHeight = 3.3f;
-constexpr float kHeatHeight = kWaitingHeight - 0.001f;  ///< Rounding must not melt what has only just arrived.
 constexpr float kHeatHalfWidth = 1;
+constexpr float kHeatHeight = 3.3f;
 
 // The spoon's range. Floors are from `minimumDragPos`.
-constexpr float kCeiling = kWaitingHeight + 0.3f;  ///< Any higher, and it would be lost off the screen.
+constexpr float kSideLimit = 3.5f;  ///< From x = 0.
 constexpr float kMeltingFloor = 0.3f;
-constexpr float kPouringFloor = -1.38f;
+constexpr float kPouringFloor = -0.38f - 1;
 constexpr float kPouringDepth = 1;
 constexpr float kDepthRate = 2;       ///< Of the way, per second.
 constexpr float kFollowShare = 0.1f;  ///< Of the way to the finger, each frame.
@@ -62,7 +62,6 @@ void MeltController::Describe(engine::Schema<MeltController>& schema) {
     schema.Field("ingredientStartPos", &MeltController::ingredientStartPos);
     schema.Field("spoonLiquid", &MeltController::spoonLiquid);
     schema.Field("pourVfx", &MeltController::pourVfx);
-    schema.Field("sideLimit", &MeltController::sideLimit);
 }
 
 void MeltController::OnValueChanged() {
@@ -78,6 +77,7 @@ void MeltController::OnValueChanged() {
 }
 
 void MeltController::OnStart() {
+    audioIsPlaying = false;
     onMovedFlameOut = [this] { Pour(); };
     OnValueChanged();
 }
@@ -96,66 +96,60 @@ float MeltController::Fill() const {
 }
 
 void MeltController::StartMelt(Ingredient& ingredient) {
-    Reset();
     station::LevelOf(*this).bowl->SetStartLiquidLevel();
-    ingredientToMelt = ingredient;
-    ingredientParent = ingredient.object().Parent();
+    pourVfx->isEmitting = false;
     TakeColorOf(ingredient);
+    ingredientToMelt = ingredient;
 
-    const engine::Curve steady = engine::Curve::Linear();
-    const Vec3 flamePlace = meltPosition->transform().Position();
-    const Vec3 spoonPlace = flamePlace + engine::kUp * kWaitingHeight;
-    station::MoveTo(*this, *flameObjPivot, flamePlace, kSlideTime, {}, steady);
-    station::MoveTo(*this, *meltingObjPivot, spoonPlace, kSlideTime, {}, steady);
-    station::MoveTo(
-        *this, ingredient.object(), spoonPlace, kSlideTime, [this] { SeatIngredient(); }, steady);
-}
-
-void MeltController::Reset() {
-    if (!ingredientParent) {
-        flameHome = flameObjPivot->transform().Position();
-        spoonHome = Spoon().Position();
-    }
-    spoonSlide.Stop();
-    flameObjPivot->transform().SetPosition(flameHome);
-    Spoon().SetPosition(spoonHome);
-    Tilt({});
+    // The station waits out of sight.
     flameObjPivot->SetActive(true);
     meltingObjPivot->SetActive(true);
-    spoonLiquid->Empty();
-    SetStreaming(false);
-    isMelting = isFlameOut = isPouring = isDragging = false;
-    overshootLevel = pouringProgress = 0;
+    const engine::Curve steady = engine::Curve::Linear();
+    const Vec3 flamePlace = meltPosition->transform().Position();
+    const Vec3 breakPoint = flamePlace + engine::kUp * kWaitingHeight;
+    station::MoveTo(
+        *this, *flameObjPivot, flamePlace, kSlideTime, [this] { isFlameOut = false; }, steady);
+    station::MoveTo(*this, *meltingObjPivot, breakPoint, kSlideTime, {}, steady);
+    RoutineHelper::For(this).DelayedCall(kSlideTime, [this] { ingredientToMelt->StartMelt(); });
+    station::MoveTo(
+        *this, ingredient.object(), breakPoint, kSlideTime, [this] { SeatIngredient(); }, steady);
+
+    if (const ColorStyles::IngredientTextures* look = ingredient.GetSelectedTexture()) {
+        spoonLiquid->object().GetComponent<engine::Renderer>()->SharedMaterial()->SetMainColor(look->diffuse);
+    }
+    if (station::IsGamified()) UI_Ingame::Panel().ToggleBlenderFill(true);
 }
 
 void MeltController::TakeColorOf(const Ingredient& ingredient) const {
-    const ColorStyles::IngredientTextures* look = ingredient.GetSelectedTexture();
-    if (!look) return;
-    pourVfx->startColor = look->diffuse.WithAlpha(1);
-    spoonLiquid->object().GetComponent<engine::Renderer>()->SharedMaterial()->SetMainColor(look->diffuse);
+    if (const ColorStyles::IngredientTextures* look = ingredient.GetSelectedTexture()) {
+        pourVfx->startColor = look->diffuse.WithAlpha(1);
+    }
 }
 
 void MeltController::SeatIngredient() {
-    ingredientToMelt->StartMelt();
     ingredientToMelt->object().SetParent(meltingObjPivot);
     moveToPos = Spoon().Position();
     SoundManager::PlaySound(SoundNames::Snap);
     isMelting = true;
-    UI_Ingame::OnPutDownIngredient(*ingredientToMelt);  // Its name would hide it.
     UI_Ingame::SetTutorialMode(Hint::Swipe);
 }
 
 void MeltController::OnFrame() {
+    // While time stands still, a finger on a popup must not move the spoon.
     if (!isMelting || engine::time::FrameTime() == 0) return;
 
     FollowFinger();
-    if (IsOverFlame() && MayMelt()) {
+    if (IsOverFlame() && MayMelt() && !isPouring) {
         Melt();
     } else if (TiltAmount() < 1 && (spoonLiquid->level >= 1 || isPouring)) {
+        engine::log::Error("POUR");
+        UI_Ingame::SetTutorialMode(Hint::None);
+        isPouring = true;
         DynamicPouring(TiltAmount());
     } else {
         Rest();
     }
+    GuardPourSound();
     MoveSpoon();
 }
 
@@ -165,32 +159,33 @@ void MeltController::FollowFinger() {
         RayCastUtil::ZPlaneRaycast(station::PointerRay(), hit, ingredientToMelt->transform().Position().z);
     if (station::WasPressed() && hits) {
         dragOffset = Spoon().Position() - hit;
+        moveToPos = Spoon().Position();
         isDragging = true;
     }
-    if (!isDragging) return;
+    if (isDragging && engine::input::PointerIsHeld() && hits) moveToPos = hit + dragOffset;
+    if (!engine::input::PointerWentUp()) return;
 
-    if (engine::input::PointerIsHeld()) {
-        if (hits) moveToPos = hit + dragOffset;
-        return;
+    // Once the flame has gone the melting has been judged; a lift while pouring is no second verdict.
+    if (station::IsGamified() && spoonLiquid->level < 1 && !isFlameOut) {
+        UI_Ingame::Panel().FeedbackBlenderFill(Fill());
     }
     isDragging = false;
-    if (station::IsGamified() && !isFlameOut && spoonLiquid->level < 1) UI_Ingame::Panel().FeedbackBlenderFill(Fill());
 }
 
 void MeltController::MoveSpoon() const {
     const float floor = minimumDragPos->transform().Position().y + (isPouring ? kPouringFloor : kMeltingFloor);
-    const float ceiling = meltPosition->transform().Position().y + kCeiling;
     const Vec3 next = engine::Lerp(Spoon().Position(), moveToPos, kFollowShare);
-    Spoon().SetPosition({engine::Clamp(next.x, -sideLimit, sideLimit), engine::Clamp(next.y, floor, ceiling), next.z});
+    Spoon().SetPosition({engine::Clamp(next.x, -kSideLimit, kSideLimit), std::max(next.y, floor), next.z});
 
     Vec3 local = Spoon().LocalPosition();
-    local.z = engine::Lerp(local.z, isPouring ? kPouringDepth : 0, kDepthRate * engine::time::FrameTime());
+    local.z =
+        engine::Lerp(local.z, isPouring ? kPouringDepth : 0, engine::Clamp01(kDepthRate * engine::time::FrameTime()));
     Spoon().SetLocalPosition(local);
 }
 
 bool MeltController::IsOverFlame() const {
     const Vec3 away = glm::abs(Spoon().Position() - meltPosition->transform().Position());
-    return !isFlameOut && !isPouring && away.x < kHeatHalfWidth && away.y < kHeatHeight;
+    return away.x < kHeatHalfWidth && away.y < kHeatHeight;
 }
 
 bool MeltController::MayMelt() const {
@@ -202,9 +197,6 @@ void MeltController::Melt() {
     engine::log::Error("MELTING");
     StartMeltHaptic();
     UI_Ingame::SetTutorialMode(Hint::None);
-    // No sooner, as it would cover the waiting spoon.
-    if (station::IsGamified()) UI_Ingame::Panel().ToggleBlenderFill(true);
-    if (!meltAudio) meltAudio = SoundManager::PlayLooping(SoundNames::Melting);
 
     const float step = engine::time::FrameTime() / kMeltTime;
     float& level = spoonLiquid->level;
@@ -214,33 +206,46 @@ void MeltController::Melt() {
     ingredient.transform().SetLocalPosition(-engine::kUp *
                                             ingredient.meltCurve.Evaluate(ingredient.meltAmount * level));
     station::OwnMaterialOf(ingredient)->SetFloat("_Amount", level * kAmountWhenMelted);
+    if (!audioIsPlaying) {
+        meltAudio = SoundManager::PlayLooping(SoundNames::Melting);
+        audioIsPlaying = true;
+    }
 
     if (level >= 1) {
         level = kBrimful;
-        if (station::IsGamified()) overshootLevel += step;
-        if (!MayMelt()) moveToPos = Spoon().Position();
+        if (!station::IsGamified()) {
+            moveToPos = Spoon().Position();
+        } else {
+            overshootLevel += step;
+            if (overshootLevel >= 1) moveToPos = Spoon().Position();
+        }
     }
     UI_Ingame::Panel().SetBlenderFill(Fill());
 }
 
 void MeltController::Rest() {
-    SetStreaming(false);
-    StopMelting();
-    if (spoonLiquid->level < 1 || isFlameOut) return;
-
-    if (station::IsGamified()) {
-        if (isDragging && overshootLevel < 1) return;
-        UI_Ingame::Panel().FeedbackBlenderFill(Fill());
-        UI_Ingame::Panel().ToggleBlenderFill(false);
-        engine::log::Error("FLAMEOUT");
+    pourVfx->isEmitting = false;
+    StopMeltHaptic();
+    if (spoonLiquid->level >= 1 && !isFlameOut) {
+        if (!station::IsGamified()) {
+            MoveFlameOut(onMovedFlameOut);
+            isFlameOut = true;
+        } else if (!isDragging || overshootLevel >= 1) {
+            UI_Ingame::Panel().FeedbackBlenderFill(Fill());
+            UI_Ingame::Panel().ToggleBlenderFill(false);
+            MoveFlameOut(onMovedFlameOut);
+            isFlameOut = true;
+            engine::log::Error("FLAMEOUT");
+        }
     }
-    MoveFlameOut(onMovedFlameOut);
-    isFlameOut = true;
+    if (spoonLiquid->level < 1 && meltAudio) {
+        StopMeltingLoop();
+        audioIsPlaying = false;
+    }
 }
 
-void MeltController::StopMelting() const {
-    StopMeltHaptic();
-    meltAudio.StopSound();
+void MeltController::StopMeltingLoop() {
+    std::exchange(meltAudio, {}).StopSound();
 }
 
 void MeltController::StartMeltHaptic() {
@@ -249,7 +254,8 @@ void MeltController::StartMeltHaptic() {
 
 void MeltController::MoveFlameOut(engine::Action onMovedFlameOut) {
     UI_Ingame::SetTutorialMode(Hint::Swipe);
-    StopMelting();
+    StopMeltingLoop();
+    StopMeltHaptic();
     CollisionFx::AddFlash(meltingObjPivot->GetComponentInChildren<engine::MeshRenderer>()->object(), false);
     UI_Ingame::OnStopRegular(*ingredientToMelt);
     if (LevelAssets::CurrentFunnel().moreInterstitialLocations) {
@@ -257,12 +263,8 @@ void MeltController::MoveFlameOut(engine::Action onMovedFlameOut) {
     }
     this->onMovedFlameOut = std::move(onMovedFlameOut);
 
-    const auto makeWay = [this] {
-        flameObjPivot->SetActive(false);
-        isPouring = true;
-    };
     const Vec3 exit = flameObjPivot->transform().Position() + engine::kRight * kFlameExit;
-    station::MoveTo(*this, *flameObjPivot, exit, kSlideTime, makeWay);
+    station::MoveTo(*this, *flameObjPivot, exit, kSlideTime, [this] { isPouring = true; });
 }
 
 }  // namespace game

@@ -42,7 +42,6 @@ private:
     void OnDestroyed() override;
 
     engine::Transform& Spoon() const;
-    void Reset();
     void TakeColorOf(const Ingredient& ingredient) const;
     void SeatIngredient();
     void FollowFinger();
@@ -52,7 +51,7 @@ private:
     bool MayMelt() const;
     void Melt();
     void Rest();
-    void StopMelting() const;
+    void StopMeltingLoop();
     void StartMeltHaptic();
     void StopMeltHaptic() const { meltHapticRoutine.Stop(); }
     void MoveFlameOut(engine::Action onMovedFlameOut);
@@ -62,20 +61,19 @@ private:
     float TiltAmount() const;
     void DynamicPouring(float tiltAmount);
     void Tilt(const engine::Quat& rotation) const;
-    void SetStreaming(bool isStreaming);
+    void StartPourSound();
+    void StopPourSound();
+    /// The pour sound plays only while the spoon is at the height at which it pours.
+    void GuardPourSound();
+    void FinishPour();
     void PutSpoonAway();
 
     engine::Ref<engine::Object> flameObjPivot;
     engine::Ref<engine::Object> meltPosition;    ///< Where the flame goes, and what all heights are measured from.
     engine::Ref<engine::Object> minimumDragPos;  ///< On the flame; the spoon stops just above it.
     engine::Ref<engine::ParticleSystem> pourVfx;
-    float sideLimit = 3.5f;  ///< How far from x = 0 the spoon can go.
 
     engine::Ref<Ingredient> ingredientToMelt;
-    engine::Ref<engine::Object> ingredientParent;
-    engine::Vec3 flameHome;
-    engine::Vec3 spoonHome;
-    engine::RoutineHandle spoonSlide;
     bool isDragging = false;
     engine::Vec3 dragOffset;
     engine::Vec3 moveToPos;
@@ -83,6 +81,8 @@ private:
     float pouringProgress = 0;
     SoundHandle meltAudio;
     SoundHandle slimeSound;
+    bool audioIsPlaying = false;  ///< The melting loop.
+    bool soundStopped = true;     ///< The pour loop.
     engine::RoutineHandle meltHapticRoutine;
 
     // Nothing reads these.

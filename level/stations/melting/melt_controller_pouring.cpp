@@ -5,7 +5,6 @@
 #include "core/framework/routines/routine_helper.h"
 #include "core/game/audio/sound_manager.h"
 #include "core/game/catalogue/level_assets.h"
-#include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/time.h"
@@ -38,21 +37,19 @@ float MeltController::TiltAmount() const {
 }
 
 void MeltController::DynamicPouring(float tiltAmount) {
-    engine::log::Error("POUR");
-    UI_Ingame::SetTutorialMode(UI_Ingame::TutorialMode::None);
-    isPouring = true;
-    StopMelting();
-    SetStreaming(true);
-    station::SetVisible(ingredientToMelt->object(), false);
+    if (!slimeSound || soundStopped) StartPourSound();
 
     const float frameTime = engine::time::FrameTime();
     spoonLiquid->level -= (1 - tiltAmount) * frameTime * kEmptyRate;
+    spoonLiquid->SetEnabled(true);
+    station::SetVisible(ingredientToMelt->object(), false);
+    pourVfx->isEmitting = true;
     pouringProgress += frameTime * kBowlFillRate * LevelAssets::CurrentFunnel().meltSpeedup;
     Tilt(Tilted(1 - tiltAmount));
     station::LevelOf(*this).bowl->SetLiquidLevel(pouringProgress);
     station::ShowInMix(*ingredientToMelt, 1 - spoonLiquid->level);
 
-    if (spoonLiquid->level < 0) EndPour();
+    if (spoonLiquid->level < 0) FinishPour();
 }
 
 void MeltController::Tilt(const engine::Quat& rotation) const {
@@ -60,20 +57,42 @@ void MeltController::Tilt(const engine::Quat& rotation) const {
     spoonLiquid->transform().SetRotation({});
 }
 
-void MeltController::SetStreaming(bool isStreaming) {
-    pourVfx->isEmitting = isStreaming;
-    if (isStreaming && !slimeSound) slimeSound = SoundManager::PlayLooping(SoundNames::SlimePour);
-    if (!isStreaming && slimeSound) {
-        engine::log::Error("Stopping");
-        std::exchange(slimeSound, {}).StopSound();
-    }
+void MeltController::StartPourSound() {
+    slimeSound = SoundManager::PlayLooping(SoundNames::SlimePour);
+    soundStopped = false;
+}
+
+void MeltController::StopPourSound() {
+    std::exchange(slimeSound, {}).StopSound();
+}
+
+void MeltController::GuardPourSound() {
+    if (soundStopped || TiltAmount() < 1) return;
+    engine::log::Error("Stopping");
+    StopPourSound();
+    soundStopped = true;
+}
+
+void MeltController::FinishPour() {
+    StopPourSound();
+    pourVfx->isEmitting = false;
+    isMelting = false;
+    station::TurnTo(*this, *meltingObjPivot, {}, kUntiltTime, [this] { PutSpoonAway(); });
+}
+
+void MeltController::PutSpoonAway() {
+    station::MoveTo(*this, *meltingObjPivot, Spoon().Position() - engine::kRight * kSpoonExit, kSlideTime);
+    station::SetVisible(ingredientToMelt->object(), false);
+    meltingObjPivot->SetActive(false);
+    station::HandBack(*this, *ingredientToMelt);
 }
 
 void MeltController::Pour() {
     isMelting = false;
     const auto drain = [this](float t) {
         Tilt(Tilted(1));
-        SetStreaming(true);
+        pourVfx->isEmitting = true;
+        if (!slimeSound) StartPourSound();
         spoonLiquid->level = 1 - t;
         station::LevelOf(*this).bowl->SetLiquidLevel(t);
     };
@@ -84,17 +103,10 @@ void MeltController::Pour() {
 }
 
 void MeltController::EndPour() {
-    SetStreaming(false);
-    isMelting = false;
-    meltingObjPivot->GetComponent<engine::Animator>()->Play("PutAway");
-    station::TurnTo(*this, *meltingObjPivot, {}, kUntiltTime, [this] { PutSpoonAway(); });
-}
-
-void MeltController::PutSpoonAway() {
-    spoonSlide = station::MoveTo(*this, *meltingObjPivot, Spoon().Position() - engine::kRight * kSpoonExit, kSlideTime);
-    ingredientToMelt->object().SetParent(ingredientParent);
-    meltingObjPivot->SetActive(false);
-    station::HandBack(*this, *ingredientToMelt);
+    StopPourSound();
+    pourVfx->isEmitting = false;
+    station::MoveTo(*this, *meltingObjPivot, Spoon().Position() - engine::kRight * kSpoonExit, kSlideTime,
+                    [this] { station::HandBack(*this, *ingredientToMelt); });
 }
 
 }  // namespace game

@@ -17,12 +17,6 @@ void SpoonLiquid::Describe(engine::Schema<SpoonLiquid>& schema) {
     schema.Field("level", &SpoonLiquid::level);
 }
 
-void SpoonLiquid::Empty() {
-    level = 0;
-    filled = false;
-    Show();
-}
-
 void SpoonLiquid::Show() {
     filled = filled || level >= 1;
 

@@ -15,8 +15,6 @@ class SpoonLiquid : public engine::Component {
 public:
     static void Describe(engine::Schema<SpoonLiquid>& schema);
 
-    void Empty();
-
     float level = 0;  ///< 1 is a full spoon.
 
 private:

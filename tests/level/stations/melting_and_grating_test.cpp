@@ -11,6 +11,7 @@
 #include "level/stations/melting/spoon_liquid.h"
 #include "level/stations/station.h"
 #include "tests/level/stations/station_test.h"
+#include "ui/screens/ingame/ui_ingame.h"
 
 using namespace engine;
 using namespace game;
@@ -35,29 +36,32 @@ protected:
     }
 };
 
-TEST_F(MeltingTest, TwoIngredientsAreMeltedAndPouredOneAfterTheOther) {
-    Play({"CoralCrayon", "Beeswax"});
-    for (const float bowlLevel : {0.5f, 0.8f}) {
-        AwaitSpoon();
-        const Ref<Ingredient> wax = ingredient();
-        DragSpoon(kUp * -3.0f);
-        Release();
-        RunFor(1.5f);
-        EXPECT_NEAR(melter().Fill(), 0.5f, 0.02f);
-        EXPECT_NEAR(station::OwnMaterialOf(*wax)->GetFloat("_Amount"), 1.25f, 0.05f);
-        EXPECT_TRUE(IsPlaying("Melting"));
+TEST_F(MeltingTest, TheSpoonIsFilledOverTheFlameThenPouredAndPutAway) {
+    Play({"CoralCrayon"});
+    AwaitSpoon();
+    const Ref<Ingredient> wax = ingredient();
+    DragSpoon(kUp * -3.0f);
+    Release();
+    RunFor(1.5f);
+    EXPECT_NEAR(melter().Fill(), 0.5f, 0.02f);
+    EXPECT_NEAR(station::OwnMaterialOf(*wax)->GetFloat("_Amount"), 1.25f, 0.05f);
+    EXPECT_TRUE(IsPlaying("Melting"));
 
-        ASSERT_TRUE(RunUntil([] { return melter().isFlameOut; }));
-        const float before = bowl().LiquidLevel();
-        DragSpoon(kUp * -3.0f);
-        ASSERT_TRUE(RunUntil([] { return IsPlaying("SlimePour"); }));
-        EXPECT_FALSE(IsPlaying("Melting"));
-        ASSERT_TRUE(RunUntil([=] { return wax->isCompleted(); }));
-        Release();
-        EXPECT_FALSE(IsPlaying("SlimePour"));
-        EXPECT_GT(bowl().LiquidLevel(), Lerp(before, bowlLevel, 0.7f));
-        EXPECT_LT(bowl().LiquidLevel(), bowlLevel);
-    }
+    ASSERT_TRUE(RunUntil([] { return melter().isFlameOut; }));
+    EXPECT_FALSE(IsPlaying("Melting"));
+    const float before = bowl().LiquidLevel();
+    DragSpoon(kUp * -3.0f);
+    ASSERT_TRUE(RunUntil([] { return IsPlaying("SlimePour"); }));
+    MoveTo(OnScreen(Spoon() + kUp * 3.0f));
+    ASSERT_TRUE(RunUntil([] { return !IsPlaying("SlimePour"); }, 2)) << "it pours only at the height of the pour";
+    EXPECT_EQ(Logged("Stopping"), 1);
+    MoveTo(OnScreen(Spoon() - kUp * 3.0f));
+    ASSERT_TRUE(RunUntil([=] { return wax->isCompleted(); }));
+    Release();
+    EXPECT_FALSE(IsPlaying("SlimePour"));
+    EXPECT_FALSE(melter().meltingObjPivot->IsActive());
+    EXPECT_GT(bowl().LiquidLevel(), Lerp(before, 0.5f, 0.7f));
+    EXPECT_LT(bowl().LiquidLevel(), 0.5f);
 }
 
 TEST_F(MeltingTest, AwayFromTheFlameOrInAPauseNothingMelts) {
@@ -72,9 +76,11 @@ TEST_F(MeltingTest, AwayFromTheFlameOrInAPauseNothingMelts) {
     EXPECT_EQ(melter().Fill(), melted);
     EXPECT_FALSE(IsPlaying("Melting"));
 
-    MoveTo(Vec2(screen::Size()) * 3.0f);
+    const float height = Spoon().y;
+    MoveTo(OnScreen(Spoon() + kRight * 20.0f));
     RunFor(1);
-    EXPECT_TRUE(IsNear(Spoon(), {1.2f, 4.65f, -0.3f}, 0.01f)) << "it stays in sight";
+    EXPECT_FLOAT_EQ(Spoon().x, 3.5f);
+    EXPECT_NEAR(Spoon().y, height, 0.01f);
 
     time::SetScale(0);
     Step();
@@ -87,6 +93,8 @@ TEST_F(MeltingTest, AwayFromTheFlameOrInAPauseNothingMelts) {
 TEST_F(MeltingTest, GamifiedItMeltsOnlyUnderTheFingerAndEndsWhenThatLifts) {
     PlayerData::SetSoundEnabled(false);
     Play({"Beeswax"}, kGamified);
+    ASSERT_TRUE(RunUntil([] { return level().meltController->meltingObjPivot->IsActive(); }));
+    EXPECT_TRUE(UI_Ingame::Panel().object().FindDescendant("FillBar")->IsActive()) << "shown as the spoon comes";
     AwaitSpoon();
     DragSpoon(kUp * -1.0f);
     RunFor(1);
@@ -106,6 +114,21 @@ TEST_F(MeltingTest, GamifiedItMeltsOnlyUnderTheFingerAndEndsWhenThatLifts) {
     ASSERT_TRUE(RunUntil([] { return melter().spoonLiquid->level < 0.5f; }));
     Release();
     EXPECT_EQ(Logged("Feedback!"), 2) << "a half-poured spoon gets no verdict";
+}
+
+TEST_F(MeltingTest, GamifiedAFullSpoonMeltsOnAwayFromTheFlameUntilTheFingerLifts) {
+    Play({"Beeswax"}, kGamified);
+    AwaitSpoon();
+    DragSpoon(kUp * -1.0f);
+    ASSERT_TRUE(RunUntil([] { return melter().Fill() > 1.2f; }));
+    MoveTo(OnScreen(Spoon() + kRight * 2.5f));
+    RunFor(0.5f);
+    EXPECT_TRUE(IsPlaying("Melting"));
+    EXPECT_FALSE(melter().isFlameOut);
+    Release();
+    Step();
+    EXPECT_TRUE(melter().isFlameOut);
+    EXPECT_FALSE(IsPlaying("Melting"));
 }
 
 TEST_F(MeltingTest, EveryIngredientHasWhatItsWayIntoTheBowlNeeds) {

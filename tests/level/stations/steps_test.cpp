@@ -106,6 +106,7 @@ TEST_F(StepsTest, APauseSpoilsNoScoopAndTheFastestSwipesStillDrop) {
     Begin("Yoghurt");
     BringSpoon();
     Release();
+    MoveTo(At());
     Press(At());
     time::SetScale(0);
     MoveTo(At(0, -0.1f));
