@@ -75,6 +75,20 @@ TEST_F(LevelContentTest, EveryRecipeIsOneThatTheFlowCanFinish) {
             EXPECT_EQ(setups.size(), 3);
             EXPECT_EQ(groups.size(), 3);
         }
+
+        // The melting station is good for one ingredient: its spoon is put away after the pour.
+        int melts = 0;
+        for (int step = 0; step < std::ssize(setups); ++step) {
+            std::vector<engine::Ref<Ingredient>> could = {
+                MeshAssets::GetIngredientData(setups[step].ingredientType)->template_};
+            if (level->levelType == LevelType::Bonus) {
+                could = MeshAssets::Instance().GetCompatibleIngredients(level->makeupApplicationType, step);
+            } else if (setups[step].playerSelectsIngredient) {
+                could = MeshAssets::Instance().GetIngredientGroup(setups[step].selectionGroupName)->ingredients;
+            }
+            melts += std::ranges::any_of(could, [](const auto& one) { return one->bowlAction == BowlAction::Melt; });
+        }
+        EXPECT_LE(melts, 1);
     }
 }
 
