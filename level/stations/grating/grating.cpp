@@ -97,6 +97,7 @@ void Grating::Press() {
 }
 
 void Grating::Release() {
+    // A lift past the mark is judged once, as the grating ends.
     if (station::IsGamified() && holder < levelStop) UI_Ingame::Panel().FeedbackBlenderFill(Fill());
     isGrating = false;
     grateAudio.StopSound();
@@ -148,9 +149,10 @@ void Grating::FinishIfDone() {
     if (holder < levelStop) return;
     if (station::IsGamified()) {
         if (isGrating && overshootGrating < 1) return;
-        engine::log::Write(engine::log::Level::Error, isGrating ? "Holding " : "Released ");
+        if (isGrating) engine::log::Write(engine::log::Level::Error, "Holding ");
         UI_Ingame::Panel().FeedbackBlenderFill(Fill());
         UI_Ingame::Panel().ToggleBlenderFill(false);
+        if (!isGrating) engine::log::Write(engine::log::Level::Error, "Released ");
     }
     GratingComplete();
 }

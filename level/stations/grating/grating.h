@@ -66,7 +66,9 @@ private:
     float hapticProgress = 0;
     double lastHapticTime = 0;
 
-    float lastFrameMoveAmount = 0;  ///< Nothing reads it.
+    // Nothing reads these.
+    float lastFrameMoveAmount = 0;
+    bool audioIsPlaying = false;
 };
 
 }  // namespace game

@@ -25,6 +25,11 @@ constexpr float kLeavingTime = 2;
 constexpr float kParticlePitch = -90;
 constexpr float kMostClogging = 1.6f;
 
+// Where the ingredient may be rubbed, in the world.
+constexpr float kXLimit = 1.7f;
+constexpr float kNearZ = -3;
+constexpr float kFarZ = -1.25f;
+
 }  // namespace
 
 void GratingController::Describe(engine::Schema<GratingController>& schema) {
@@ -37,8 +42,6 @@ void GratingController::Describe(engine::Schema<GratingController>& schema) {
     schema.Field("particlesScale", &GratingController::particlesScale);
     schema.Field("levelStop", &GratingController::levelStop);
     schema.Field("grateLevel", &GratingController::grateLevel);
-    schema.Field("xLimits", &GratingController::xLimits);
-    schema.Field("zLimits", &GratingController::zLimits);
 }
 
 void GratingController::StartGrating(Ingredient& tIngredient) {
@@ -90,7 +93,7 @@ void GratingController::Arm() const {
 }
 
 engine::Vec3 GratingController::OnGrater(const engine::Vec3& point) const {
-    return {engine::Clamp(point.x, xLimits.x, xLimits.y), point.y, engine::Clamp(point.z, zLimits.x, zLimits.y)};
+    return {engine::Clamp(point.x, -kXLimit, kXLimit), point.y, engine::Clamp(point.z, kNearZ, kFarZ)};
 }
 
 void GratingController::ShowProgress(float progress) const {

@@ -53,9 +53,6 @@ private:
     float particlesScale = 0.375f;
     float levelStop = 0.8f;
     float grateLevel = 0.8f;
-    // In the world.
-    engine::Vec2 xLimits{-1.7f, 1.7f};
-    engine::Vec2 zLimits{-3, -1.25f};
 
     engine::Ref<Ingredient> ingredient;
     engine::Ref<engine::RigidBody> ingredientRb;

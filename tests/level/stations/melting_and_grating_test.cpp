@@ -190,29 +190,36 @@ TEST_F(GratingTest, EveryBarTakesTheSameRubbingAtAnyWindowSize) {
     EXPECT_FLOAT_EQ(bowl().LiquidLevel(), 0.8f);
 }
 
-TEST_F(GratingTest, RubbingBeyondTheEdgeOrInAPauseWearsNextToNothing) {
+TEST_F(GratingTest, RubbingBeyondTheEdgeOrInAPauseOrTappingWearsNextToNothing) {
     Play({"RoseSoap"});
     AwaitBar();
-    Rub(0.26f);
+    Rub(0.4f);
     const float before = bar->holder;
-    for (int i = 0; i < 20; ++i) Rub(0.26f);
+    for (int i = 0; i < 20; ++i) Rub(0.4f);
     EXPECT_LT(bar->holder - before, 0.03f);
+    EXPECT_FLOAT_EQ(bar->transform().Position().x, 1.7f);
 
     time::SetScale(0);
     Step();
     const float paused = bar->holder;
     for (int i = 0; i < 20; ++i) Rub();
     EXPECT_EQ(bar->holder, paused);
+
+    time::SetScale(1);
+    Release();
+    Press(grip - Vec2(0.3f * float(screen::Height()), 0));
+    EXPECT_EQ(bar->holder, paused) << "a finger that lands elsewhere has rubbed nothing";
 }
 
 TEST_F(GratingTest, GamifiedItGoesOnUntilTheFingerLiftsOrTheBarIsFull) {
     PlayerData::SetSoundEnabled(false);
     Play({"RoseSoap", "VioletSoap"}, kGamified);
     AwaitBar();
-    while (bar->startGrating && bar->Fill() < 1.5f) Rub();
+    while (bar->startGrating && bar->Fill() < 1.1f) Rub();
     EXPECT_TRUE(bar->startGrating);
     Release();
     EXPECT_EQ(Logged("Released "), 1);
+    EXPECT_EQ(Logged("Feedback!"), 1) << "one verdict for one lift";
 
     AwaitBar();
     RubUntilDone();
