@@ -59,13 +59,13 @@ void IngredientBowl::SetupLiquidMaterial(const Look*, const std::vector<engine::
                                          const std::vector<const Look*>& ingredientsTex) {
     nbrOfIngredients = static_cast<int>(GameManager::CurrentLevel()->ingredientSetups.size());
     ++currentIngredient;
+    const Ingredient& first = *ingredients.at(0);
+    DecideSolidness(first);
     DestroyLeftovers(ingredients);
     StopAllRoutines();
     if (!liquidMr) return engine::log::Error("Missing liquidMR reference!!!!");
     if (std::ranges::count(ingredientsTex, nullptr) > 0) throw std::logic_error("the colour styles have no textures");
 
-    const Ingredient& first = *ingredients.at(0);
-    DecideSolidness(first);
     if (std::exchange(isFirstGroup, false)) {
         StartMix(*ingredientsTex.at(0));
     } else {
@@ -81,11 +81,15 @@ void IngredientBowl::SetupLiquidMaterial(const Look*, const std::vector<engine::
 }
 
 void IngredientBowl::DecideSolidness(const Ingredient& first) {
-    Liquid().SetFloat("_UseViscocity", useViscocity);
+    // Without its surface the bowl still knows what it holds.
+    const auto set = [this](std::string_view name, float value) {
+        if (liquidMr) Liquid().SetFloat(name, value);
+    };
+    set("_UseViscocity", useViscocity);
     if (!useViscocity) {
         activePS = stirFXOld;
         isSolid = false;
-        Liquid().SetFloat("_BorderDistance", 0);
+        set("_BorderDistance", 0);
         return;
     }
     if (secondIngredientIsSolid) secondSolidHasBeenStirred = true;
@@ -97,8 +101,8 @@ void IngredientBowl::DecideSolidness(const Ingredient& first) {
     isSolid = !MakesLiquid(first.bowlAction);
     activePS = isSolid ? stirFXSolid : stirFXLiquid;
     if (!isSolid) {
-        Liquid().SetFloat("_Solidness", 0);
-        Liquid().SetFloat("_BorderDistance", kLiquidBorderDistance);
+        set("_Solidness", 0);
+        set("_BorderDistance", kLiquidBorderDistance);
     }
 }
 
