@@ -149,7 +149,7 @@ private:
     void AdvanceAdding();
     /// 0..2: the progress, and in a gamified level how long the player has gone on after it.
     float Fill() const;
-    void DelayedCompleteHoldOrShake();
+    void DelayedCompleteHoldOrShake(float delay = 0);  ///< At once, whatever `delay` says.
     void StartShakeHaptic() { shakeHapticRoutine.Start(*this); }
     void StopShakeHaptic() const { shakeHapticRoutine.Stop(); }
 

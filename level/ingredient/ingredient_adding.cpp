@@ -103,7 +103,7 @@ float Ingredient::Fill() const {
     return engine::Clamp01(completionProgress) + engine::Clamp01(pourOrShakeOvershoot);
 }
 
-void Ingredient::DelayedCompleteHoldOrShake() {
+void Ingredient::DelayedCompleteHoldOrShake(float /*delay*/) {
     shakeAudio.StopSound();
     Flash(false);
     UI_Ingame::Panel().ToggleBlenderFill(false);
