@@ -110,7 +110,9 @@ void MeltController::StartMelt(Ingredient& ingredient) {
     station::MoveTo(
         *this, *flameObjPivot, flamePlace, kSlideTime, [this] { isFlameOut = false; }, steady);
     station::MoveTo(*this, *meltingObjPivot, breakPoint, kSlideTime, {}, steady);
-    RoutineHelper::For(this).DelayedCall(kSlideTime, [this] { ingredientToMelt->StartMelt(); });
+    RoutineHelper::For(this).DelayedCall(kSlideTime, [this] {
+        if (ingredientToMelt) ingredientToMelt->StartMelt();
+    });
     station::MoveTo(
         *this, ingredient.object(), breakPoint, kSlideTime, [this] { SeatIngredient(); }, steady);
 
