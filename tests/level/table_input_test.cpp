@@ -120,6 +120,12 @@ TEST_F(TableInputTest, AGamifiedLevelJudgesTheMomentOfLettingGo) {
         EXPECT_EQ(Verdict(), verdict);
         EXPECT_EQ(ingredient(index).isCompleted(), fill > 1);
     }
+
+    // Without the bar there was no moment to choose.
+    const int verdicts = Logged("Feedback!");
+    Start(kThreeWays);
+    for (const int index : {1, 2}) Add(index);
+    EXPECT_EQ(Logged("Feedback!"), verdicts);
 }
 
 TEST_F(TableInputTest, StirringCountsDistanceWhileThePiecesShrinkAway) {
