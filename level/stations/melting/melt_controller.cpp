@@ -37,8 +37,9 @@ constexpr float kWaitingHeight = 3.3f;
 constexpr float kHeatHalfWidth = 1;
 constexpr float kHeatHeight = 3.3f;
 
-// The spoon's range. Floors are from `minimumDragPos`.
-constexpr float kSideLimit = 3.5f;  ///< From x = 0.
+// The spoon's range. Floors are from `minimumDragPos`, the ceiling from the melting position.
+constexpr float kSideLimit = 3.5f;                 ///< From x = 0.
+constexpr float kCeiling = kWaitingHeight + 0.3f;  ///< Any higher, and it would be lost off the screen.
 constexpr float kMeltingFloor = 0.3f;
 constexpr float kPouringFloor = -0.38f - 1;
 constexpr float kPouringDepth = 1;
@@ -176,8 +177,10 @@ void MeltController::FollowFinger() {
 
 void MeltController::MoveSpoon() const {
     const float floor = minimumDragPos->transform().Position().y + (isPouring ? kPouringFloor : kMeltingFloor);
+    const float ceiling = meltPosition->transform().Position().y + kCeiling;
     const Vec3 next = engine::Lerp(Spoon().Position(), moveToPos, kFollowShare);
-    Spoon().SetPosition({engine::Clamp(next.x, -kSideLimit, kSideLimit), std::max(next.y, floor), next.z});
+    Spoon().SetPosition(
+        {engine::Clamp(next.x, -kSideLimit, kSideLimit), engine::Clamp(next.y, floor, ceiling), next.z});
 
     Vec3 local = Spoon().LocalPosition();
     local.z =
