@@ -130,6 +130,8 @@ TEST_F(PhotoFilterTest, AFilterOnlyPhotoIsTheSourceThroughTheLastFilterPressed) 
         EXPECT_NEAR(pixel.r, pixel.g, 8) << "grey, through the filter whose view failed";
         EXPECT_NEAR(pixel.g, pixel.b, 8);
         EXPECT_NE(result, source);
+        EXPECT_FALSE(PhotoCamera().IsEnabled()) << "nothing shows what it would film";
+        EXPECT_EQ(PhotoCamera().target, nullptr);
         Settle();
     }
 }

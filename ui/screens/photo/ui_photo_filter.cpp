@@ -83,6 +83,7 @@ void UI_PhotoFilter::Close() {
     Photo result = currentResultRT;
     if (onlyFilter) {
         result = ApplySelectedFilter();
+        StopFilmingUnseen();
         currentResultRT = nullptr;
     }
     const auto callback = std::exchange(onComplete, nullptr);
@@ -178,6 +179,14 @@ void UI_PhotoFilter::StartFilming() {
     camera.layers = engine::LayerMask::Of({"Face", "Background", "PhotoPFX", "FaceCollider"});
     camera.SetEnabled(true);
     photoImage->SetTexture(newResultTex);
+}
+
+// A filter-only photo hands back a copy without the effect, so what the camera films is shown to nobody any more.
+void UI_PhotoFilter::StopFilmingUnseen() {
+    engine::Camera& camera = *GameManager::Instance()->ssCam;
+    if (!camera.target || (camera.target != currentResultRT && camera.target != newResultTex)) return;
+    camera.SetEnabled(false);
+    camera.target = nullptr;
 }
 
 // The camera goes on drawing into the picture that is kept, so that the effect still moves in it.

@@ -33,7 +33,8 @@ public:
 
     /// `onComplete` gets the picture as the overlay starts to close: with `onlyFilter` a filtered copy of `source`,
     /// otherwise the picture last shown. An effect is filmed by the game manager's screenshot camera, which must still
-    /// stand where it took `source`; after an effect that camera stays on, drawing into the picture handed back.
+    /// stand where it took `source`; after an effect that camera stays on, drawing into the picture handed back,
+    /// except with `onlyFilter`, where it is switched off.
     static void Open(Photo source, engine::Ref<engine::Object> headTransform, std::function<void(Photo)> onComplete,
                      bool useBG, bool onlyFilter, bool avatarMakeover);
 
@@ -72,6 +73,7 @@ private:
     void PlaceEffect(const PFXSetup& setup);
     void StartFilming();
     engine::Routine CloseAfterFilter();
+    void StopFilmingUnseen();
     engine::Routine CloseAfterEffect();
 
     // Seconds of real time.
