@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -38,9 +37,7 @@ public:
 
     // Behind Camera and RenderTexture.
     virtual void Render(const Camera& camera, RenderTexture& target) = 0;
-    /// Into `area` of `target`, in its pixels, or all of it.
-    virtual void Blit(const Texture& source, RenderTexture& target, const Material* material,
-                      const std::optional<Rect>& area) = 0;
+    virtual void Blit(const Texture& source, RenderTexture& target, const Material* material) = 0;
     virtual void Clear(RenderTexture& target, const Color& color) = 0;
     virtual Image Read(const RenderTexture& texture) = 0;
     virtual std::vector<Vec4> ReadValues(const RenderTexture& texture) = 0;

@@ -20,15 +20,11 @@ void RenderTexture::Clear(const Color& color) {
 }
 
 void Blit(const Texture& source, RenderTexture& target) {
-    if (RenderDevice* device = FindService<RenderDevice>()) device->Blit(source, target, nullptr, std::nullopt);
+    if (RenderDevice* device = FindService<RenderDevice>()) device->Blit(source, target, nullptr);
 }
 
 void Blit(const Texture& source, RenderTexture& target, const Material& material) {
-    if (RenderDevice* device = FindService<RenderDevice>()) device->Blit(source, target, &material, std::nullopt);
-}
-
-void BlitInto(const Texture& source, RenderTexture& target, const Rect& area, const Material* material) {
-    if (RenderDevice* device = FindService<RenderDevice>()) device->Blit(source, target, material, area);
+    if (RenderDevice* device = FindService<RenderDevice>()) device->Blit(source, target, &material);
 }
 
 }  // namespace engine

@@ -39,8 +39,5 @@ private:
 void Blit(const Texture& source, RenderTexture& target);
 /// The same through a material, whose shader gets `source` as "_MainTex".
 void Blit(const Texture& source, RenderTexture& target, const Material& material);
-/// Stretches `source` over `area` of `target`, in its pixels, through `material` if there is one, and leaves the rest
-/// of `target` as it was: several pictures can share one texture, and then be drawn together.
-void BlitInto(const Texture& source, RenderTexture& target, const Rect& area, const Material* material = nullptr);
 
 }  // namespace engine

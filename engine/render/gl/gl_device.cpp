@@ -81,12 +81,9 @@ void GlDevice::Render(const Camera& camera, RenderTexture& target) {
     smoothing = {};  // A photo's size is none that frames need; they take theirs again.
 }
 
-void GlDevice::Blit(const Texture& source, RenderTexture& target, const Material* material,
-                    const std::optional<Rect>& area) {
+void GlDevice::Blit(const Texture& source, RenderTexture& target, const Material* material) {
     if (&source == &target) throw std::logic_error("a texture cannot be drawn into itself");
-    Destination destination = AllOf(target);
-    if (area) destination = {destination.framebuffer, IVec2(glm::round(area->Min())), IVec2(glm::round(area->Size()))};
-    destination.Bind();
+    AllOf(target).Bind();
     pipeline.DrawPicture(source, material ? *material : *copy);
 }
 
@@ -100,7 +97,7 @@ Image GlDevice::Read(const RenderTexture& texture) {
     if (image.IsEmpty()) return image;
     if (HoldsHalfFloats(texture)) {
         RenderTexture bytes(texture.Size());
-        Blit(texture, bytes, nullptr, std::nullopt);
+        Blit(texture, bytes, nullptr);
         return Read(bytes);
     }
     AllOf(texture).Bind();
@@ -111,7 +108,7 @@ Image GlDevice::Read(const RenderTexture& texture) {
 std::vector<Vec4> GlDevice::ReadValues(const RenderTexture& texture) {
     if (!HoldsHalfFloats(texture)) {
         RenderTexture floats(texture.Size(), RenderTexture::Format::HalfFloats);
-        Blit(texture, floats, nullptr, std::nullopt);
+        Blit(texture, floats, nullptr);
         return ReadValues(floats);
     }
     std::vector<Vec4> values(static_cast<std::size_t>(texture.Width()) * texture.Height());

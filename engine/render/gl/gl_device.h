@@ -17,8 +17,7 @@ public:
     DrawStatistics Statistics() const override { return lastFrame; }
     void SetSideBars(std::shared_ptr<const RenderTexture> picture) override { sideBars = std::move(picture); }
     void Render(const Camera& camera, RenderTexture& target) override;
-    void Blit(const Texture& source, RenderTexture& target, const Material* material,
-              const std::optional<Rect>& area) override;
+    void Blit(const Texture& source, RenderTexture& target, const Material* material) override;
     void Clear(RenderTexture& target, const Color& color) override;
     Image Read(const RenderTexture& texture) override;
     std::vector<Vec4> ReadValues(const RenderTexture& texture) override;

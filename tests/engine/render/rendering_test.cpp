@@ -259,18 +259,6 @@ TEST_F(RenderingTest, AMaskHoldsOnlyAlphaAndDrawsBlackUntilItIsGivenPixels) {
     EXPECT_EQ(drawn.ReadPixels().At(1, 0), (Pixel{200, 100, 50, 77})) << "its device copy shows colour again";
 }
 
-TEST_F(RenderingTest, APictureBlitIntoPartOfATextureLeavesTheRestAsItWas) {
-    RenderTexture sheet({4, 2});
-    sheet.Clear(kBlue);
-    BlitInto(Texture(Image({1, 1}, Pixel::From(kRed))), sheet, {2, 0, 2, 2});
-    BlitInto(Texture(Image({1, 1}, Pixel::From(kWhite))), sheet, {0, 1, 1, 1}, Paint(kGreen).get());
-    const Image pixels = sheet.ReadPixels();
-    for (const auto& [x, y, color] :
-         {std::tuple{0, 0, kBlue}, {1, 1, kBlue}, {2, 0, kRed}, {3, 1, kRed}, {0, 1, kGreen}}) {
-        EXPECT_TRUE(IsNear(pixels.At(x, y), color)) << x << ", " << y;
-    }
-}
-
 TEST_F(RenderingTest, APhotoIsTakenInAnUndrawnFrameSmoothAndWithoutHoles) {
     const Ref<Renderer> square = AddSquare({0, 1, 0}, kRed);
     square->OwnMaterial()->SetMainColor(kRed.WithAlpha(0));

@@ -40,7 +40,7 @@ const Moment kMoments[] = {
     {"melting", {"Melting", "SlimePour"}, {"Snap"}},
     {"filling the container", {"SlimePourLong"}, {"SpoonFly", "LidOpen"}},
     {"making up the client", {"Rumbling", "Reactions", "EndLevelLipstick"}, {"Kiss", "PowderApply2"}},
-    {"winning", {"Rumbling", "Reactions"}, {"Win", "CameraShutter", "Collect"}},
+    {"winning", {"Rumbling", "Reactions"}, {"Win", "Collect"}},
     {"counting the rewards", {"ScoreCount"}, {"score_counter_loop", "Claim_x2", "pop_upNew", "PopupOpen"}},
 };
 
