@@ -81,7 +81,7 @@ TEST_F(MeltingTest, AwayFromTheFlameOrInAPauseNothingMelts) {
     RunFor(1);
     EXPECT_FLOAT_EQ(Spoon().x, 3.5f);
     EXPECT_NEAR(Spoon().y, height, 0.01f);
-    MoveTo(OnScreen(Spoon() + kUp * 20.0f));
+    MoveTo(OnScreen(Spoon() + kUp * 5.0f));
     RunFor(1);
     EXPECT_NEAR(Spoon().y, 4.65f, 0.01f) << "it stays below the top of the screen";
 
