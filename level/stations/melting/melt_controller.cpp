@@ -111,11 +111,14 @@ void MeltController::StartMelt(Ingredient& ingredient) {
     station::MoveTo(
         *this, *flameObjPivot, flamePlace, kSlideTime, [this] { isFlameOut = false; }, steady);
     station::MoveTo(*this, *meltingObjPivot, breakPoint, kSlideTime, {}, steady);
-    RoutineHelper::For(this).DelayedCall(kSlideTime, [this] {
-        if (ingredientToMelt) ingredientToMelt->StartMelt();
+    // Once the spoon waits there, the ingredient flies onto it.
+    RoutineHelper::For(this).DelayedCall(kSlideTime, [this, breakPoint] {
+        if (!ingredientToMelt) return;
+        ingredientToMelt->StartMelt();
+        station::MoveTo(
+            *this, ingredientToMelt->object(), breakPoint, kSlideTime, [this] { SeatIngredient(); },
+            engine::Curve::Linear());
     });
-    station::MoveTo(
-        *this, ingredient.object(), breakPoint, kSlideTime, [this] { SeatIngredient(); }, steady);
 
     if (const ColorStyles::IngredientTextures* look = ingredient.GetSelectedTexture()) {
         spoonLiquid->object().GetComponent<engine::Renderer>()->SharedMaterial()->SetMainColor(look->diffuse);

@@ -38,8 +38,14 @@ protected:
 
 TEST_F(MeltingTest, TheSpoonIsFilledOverTheFlameThenPouredAndPutAway) {
     Play({"CoralCrayon"});
-    AwaitSpoon();
+    ASSERT_TRUE(RunUntil([] { return melter().meltingObjPivot->IsActive(); }));
     const Ref<Ingredient> wax = ingredient();
+    const Vec3 start = wax->transform().Position();
+    RunFor(0.9f);
+    EXPECT_LT(Distance(wax->transform().Position(), start), 0.01f) << "it waits for the spoon";
+    RunFor(0.6f);
+    EXPECT_GT(Distance(wax->transform().Position(), start), 0.5f) << "then flies onto it";
+    AwaitSpoon();
     DragSpoon(kUp * -3.0f);
     Release();
     RunFor(1.5f);
