@@ -68,9 +68,19 @@ Image Icon(const Image& motif, Ink sky) {
     return painter.Picture();
 }
 
-/// A rim that takes a filter's colour, over the edge of its sample.
+/// A little portrait in greys, which the filter's colour tints: the photo as that filter would leave it.
 Image Swatch() {
-    return Painter(kIconSize).Fill(IconCard().Grown(-1).Edge(4.5f), kPaper).Picture();
+    const Shape card = IconCard();
+    const Shape shoulders = Ellipse({0, -92}, {70, 50}) & card;
+    const Shape head = Circle({0, 8}, 36) | Circle({0, 52}, 17);
+    Painter painter(kIconSize);
+    painter.Fill(card, {0xFFFFFF, 0xDCDCDC})
+        .Fill(Circle({0, 8}, 62), 0xFFFFFF, 0.7f, 26)
+        .Fill(shoulders | head, {0x9C9C9C, 0x7A7A7A})
+        .Fill(Star(15).Moved(56, 50), 0xFFFFFF, 0.95f)
+        .Fill(Star(9).Moved(-58, 30), 0xFFFFFF, 0.85f)
+        .Fill(card.Grown(-1).Edge(4.5f), kPaper);
+    return painter.Picture();
 }
 
 const Recipe kStickers("stickers", [](const Output& out) {
