@@ -10,8 +10,9 @@ namespace game {
 struct RewardedOffer {
     void ReportImpression() const;
     /// Shows the advertisement. `onReward` runs only if that rewards, and while `owner` exists; `onNoReward`
-    /// otherwise.
-    void Take(engine::Ref<engine::Tracked> owner, engine::Action onReward, engine::Action onNoReward = {}) const;
+    /// otherwise. `beforeReport` is the part of the reward that comes before the watch is reported.
+    void Take(engine::Ref<engine::Tracked> owner, engine::Action onReward, engine::Action onNoReward = {},
+              engine::Action beforeReport = {}) const;
 
     std::string placement;
     GameManager::AwardType awardType = GameManager::AwardType::coins;

@@ -18,6 +18,10 @@ RewardedOffer Offer(std::string placement, std::string ingredientName) {
 
 void UnlockAndPlay(const std::string& ingredientName, engine::Ref<Level> level) {
     PlayerData::UnlockIngredient(ingredientName);
+    Play(level);
+}
+
+void Play(engine::Ref<Level> level) {
     CanvasController::Instance()->ClosePanel(Panels::Main);  // Or its button could start the level a second time.
 
     GameManager& game = *GameManager::Instance();

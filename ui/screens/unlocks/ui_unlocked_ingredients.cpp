@@ -45,7 +45,11 @@ void UI_UnlockedIngredients::SetUpCell(UI_UnlockedIngredientElement& cell, const
     if (showRV) {
         const RewardedOffer offer = special_level::Offer("unlockIngredients", name);
         offer.ReportImpression();
-        unlock = [=, this] { offer.Take(this, [name, level] { special_level::UnlockAndPlay(name, level); }); };
+        // The ingredient is unlocked before the watch is reported, and its level played after.
+        unlock = [=, this] {
+            offer.Take(
+                this, [level] { special_level::Play(level); }, {}, [name] { PlayerData::UnlockIngredient(name); });
+        };
     } else if (unlockLvlIdx < 0) {
         unlock = [name] { PlayerData::UnlockIngredient(name); };
     }
