@@ -135,3 +135,21 @@ TEST_F(PhotoFilterTest, AFilterOnlyPhotoIsTheSourceThroughTheLastFilterPressed) 
         Settle();
     }
 }
+
+TEST(FilterSetups, EachTypeHasOneSetupAtItsPlace) {
+    using Setup = UI_PhotoFilter::FilterSetup;
+    using enum PhotoFilterType;
+    const std::vector<Setup> authored{{.name = "Warm", .filter = OrangeTint},
+                                      {.name = "Plain", .filter = None},
+                                      {.name = "Warmer", .filter = OrangeTint},
+                                      {.name = "Grey", .filter = BlackAndWhite}};
+    const std::vector<Setup> kept = UI_PhotoFilter::OneFilterSetupPerType(authored);
+    ASSERT_THAT(kept, SizeIs(6));
+    const std::vector<std::pair<PhotoFilterType, std::string>> expected{{None, "Plain"}, {BlackAndWhite, "Grey"},
+                                                                        {BlueTint, ""},  {OrangeTint, "Warm"},
+                                                                        {Contrast, ""},  {RedSaturate, ""}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(kept[i].filter, expected[i].first) << i;
+        EXPECT_EQ(kept[i].name, expected[i].second) << i;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
@@ -38,6 +39,10 @@ struct PhotoSetups {
         bool trackHead = false;
         engine::Vec3 headOffset{-33, 0, 0};
     };
+
+    /// What the authored list of filter setups becomes: exactly one setup for each type, at the type's place. A type
+    /// with none gets a blank setup; of several for one type the first stays.
+    static std::vector<FilterSetup> OneFilterSetupPerType(std::vector<FilterSetup> authored);
 
     /// One button.
     struct SetupClass {

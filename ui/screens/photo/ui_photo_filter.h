@@ -54,10 +54,12 @@ public:
     /// What its reports add to the last mission's number.
     int GetAdd() const;
 
-    std::vector<FilterSetup> filters;  ///< One for each type.
+    std::vector<FilterSetup> filters;  ///< One for each type, at its place.
     std::vector<PFXSetup> pfxs;        ///< The second is offered right after the plain filter.
 
 private:
+    /// Keeps one filter setup for each type, in the types' order.
+    void OnCreated() override;
     void OnElementShown() override;
     void OnFrame() override;
     void OnDisabled() override;

@@ -1,5 +1,7 @@
 // The overlay's buttons, and the rewarded views behind them.
 
+#include <algorithm>
+
 #include "core/framework/utilities/list_extension.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
@@ -24,6 +26,21 @@ RewardedOffer EffectOffer(int add, std::string_view name = {}) {
 }
 
 }  // namespace
+
+std::vector<PhotoSetups::FilterSetup> PhotoSetups::OneFilterSetupPerType(std::vector<FilterSetup> authored) {
+    std::vector<FilterSetup> ordered;
+    for (int i = 0; i < kFilterCount; ++i) {
+        const auto type = static_cast<PhotoFilterType>(i);
+        const auto first = std::ranges::find(authored, type, &FilterSetup::filter);
+        ordered.push_back(first != authored.end() ? std::move(*first) : FilterSetup{.filter = type});
+    }
+    return ordered;
+}
+
+void UI_PhotoFilter::OnCreated() {
+    UI_Overlay::OnCreated();
+    filters = OneFilterSetupPerType(std::move(filters));
+}
 
 int UI_PhotoFilter::GetAdd() const {
     const Level& level = *GameManager::CurrentLevel();
