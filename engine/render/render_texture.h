@@ -14,7 +14,8 @@ class RenderTexture final : public Texture {
 public:
     enum class Format {
         Bytes,
-        HalfFloats  ///< Holds any number, and compute kernels can write to it.
+        HalfFloats,  ///< Holds any number, and compute kernels can write to it.
+        Floats       ///< Holds any number at full precision; kernels cannot write to it.
     };
 
     explicit RenderTexture(IVec2 size, Format format = Format::Bytes) : Texture(size, {}), format(format) {}

@@ -27,7 +27,7 @@ void SplatMap::OnStart() {
     drawMaterial->SetMainColor(kRed);
 
     splatMap =
-        std::make_shared<engine::RenderTexture>(engine::IVec2(kMapPixels), engine::RenderTexture::Format::HalfFloats);
+        std::make_shared<engine::RenderTexture>(engine::IVec2(kMapPixels), engine::RenderTexture::Format::Floats);
     _snowMaterial = object().GetComponent<engine::Renderer>()->OwnMaterial();
     _snowMaterial->SetTexture("_Splat", splatMap);
 }

@@ -95,7 +95,7 @@ void GlDevice::Clear(RenderTexture& target, const Color& color) {
 Image GlDevice::Read(const RenderTexture& texture) {
     Image image(texture.Size());
     if (image.IsEmpty()) return image;
-    if (HoldsHalfFloats(texture)) {
+    if (HoldsFloats(texture)) {
         RenderTexture bytes(texture.Size());
         Blit(texture, bytes, nullptr);
         return Read(bytes);
@@ -106,8 +106,8 @@ Image GlDevice::Read(const RenderTexture& texture) {
 }
 
 std::vector<Vec4> GlDevice::ReadValues(const RenderTexture& texture) {
-    if (!HoldsHalfFloats(texture)) {
-        RenderTexture floats(texture.Size(), RenderTexture::Format::HalfFloats);
+    if (!HoldsFloats(texture)) {
+        RenderTexture floats(texture.Size(), RenderTexture::Format::Floats);
         Blit(texture, floats, nullptr);
         return ReadValues(floats);
     }

@@ -26,8 +26,8 @@ void ClearInBands(IVec2 size, GLenum type) {
 }
 
 /// Kernels can write only to storage that is fixed once and for all.
-void AllocateHalfFloats(IVec2 size) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA16F, size.x, size.y);
+void AllocateFloats(IVec2 size, GLenum format) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
     ClearInBands<float>(size, GL_FLOAT);
 }
 
@@ -51,7 +51,13 @@ void UploadBytes(const Texture& texture) {
 }
 
 void Upload(const Texture& texture, bool blendsMipmaps) {
-    HoldsHalfFloats(texture) ? AllocateHalfFloats(glm::max(texture.Size(), 1)) : UploadBytes(texture);
+    if (HoldsHalfFloats(texture)) {
+        AllocateFloats(glm::max(texture.Size(), 1), GL_RGBA16F);
+    } else if (HoldsFloats(texture)) {
+        AllocateFloats(glm::max(texture.Size(), 1), GL_RGBA32F);
+    } else {
+        UploadBytes(texture);
+    }
     // A mask's one channel is its alpha, and it is black. The copy may have held other pixels before.
     const bool isMask = !texture.MaskValues().empty();
     const std::array<GLenum, 4> channels{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
@@ -74,6 +80,11 @@ void Upload(const Texture& texture, bool blendsMipmaps) {
 bool HoldsHalfFloats(const Texture& texture) {
     const auto* target = dynamic_cast<const RenderTexture*>(&texture);
     return target && target->GetFormat() == RenderTexture::Format::HalfFloats;
+}
+
+bool HoldsFloats(const Texture& texture) {
+    const auto* target = dynamic_cast<const RenderTexture*>(&texture);
+    return target && target->GetFormat() != RenderTexture::Format::Bytes;
 }
 
 TextureCopy::TextureCopy() {

@@ -12,7 +12,10 @@ namespace engine::gl {
 template <class Copy>
 class Roll;
 
+/// Kernels can write to these.
 bool HoldsHalfFloats(const Texture& texture);
+/// Half floats or full ones: any number, not only 0..1.
+bool HoldsFloats(const Texture& texture);
 
 /// A texture on the device.
 class TextureCopy : public DeviceCopy {

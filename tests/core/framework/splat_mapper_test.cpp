@@ -51,7 +51,7 @@ TEST_F(SplatMapperTest, TheSnowPrototypeLeavesARedTrailInAFloatMap) {
 
     const auto map =
         std::static_pointer_cast<RenderTexture>(snow->GetComponent<Renderer>()->SharedMaterial()->GetTexture("_Splat"));
-    EXPECT_EQ(map->GetFormat(), RenderTexture::Format::HalfFloats);
+    EXPECT_EQ(map->GetFormat(), RenderTexture::Format::Floats);
     const Image trail = map->ReadPixels();
     EXPECT_TRUE(IsNear(trail.At(256, 768), {1, 0, 0, 1}, 12));
     EXPECT_TRUE(IsNear(trail.At(768, 256), kClear));

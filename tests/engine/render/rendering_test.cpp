@@ -233,6 +233,19 @@ TEST_F(RenderingTest, BlitsAndReadBackKeepTheRowsOfLoadedPictures) {
     EXPECT_EQ(second.ReadPixels().Pixels(), Image({2, 2}).Pixels());
 }
 
+TEST_F(RenderingTest, FloatTexturesHoldNumbersBeyondOneAndFullFloatsHoldThemExactly) {
+    const Color value{0.1234567f, 3.5f, 70000, 1};
+    RenderTexture half({2, 2}, RenderTexture::Format::HalfFloats);
+    RenderTexture full({2, 2}, RenderTexture::Format::Floats);
+    half.Clear(value);
+    full.Clear(value);
+    EXPECT_EQ(full.ReadValues().front(), Vec4(value.r, value.g, value.b, value.a));
+    const Vec4 halved = half.ReadValues().front();
+    EXPECT_NE(halved.x, value.r);  // A half float has eleven bits.
+    EXPECT_NEAR(halved.x, value.r, 1e-4);
+    EXPECT_EQ(halved.y, 3.5f);
+}
+
 TEST_F(RenderingTest, AMaskHoldsOnlyAlphaAndDrawsBlackUntilItIsGivenPixels) {
     const std::shared_ptr<Texture> mask = Texture::Mask({3, 2});
     Image part({2, 2}, {200, 100, 50, 77});
