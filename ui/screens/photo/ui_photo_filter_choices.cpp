@@ -39,7 +39,9 @@ std::vector<PhotoSetups::FilterSetup> PhotoSetups::OneFilterSetupPerType(std::ve
 
 void UI_PhotoFilter::OnCreated() {
     UI_Overlay::OnCreated();
-    filters = OneFilterSetupPerType(std::move(filters));
+    // Left as it is when it already holds one setup for each type in order, so that what points into it stays good.
+    std::vector<FilterSetup> kept = OneFilterSetupPerType(filters);
+    if (!std::ranges::equal(filters, kept, {}, &FilterSetup::filter, &FilterSetup::filter)) filters = std::move(kept);
 }
 
 int UI_PhotoFilter::GetAdd() const {
