@@ -29,6 +29,7 @@ void MakeupApplication::Describe(engine::Schema<MakeupApplication>& schema) {
     schema.Field("faceRenderer", &MakeupApplication::_faceRenderer);
     schema.Field("applyMakeupAutoMat", &MakeupApplication::applyMakeupAutoMat);
     schema.Field("applyMakeupManualMat", &MakeupApplication::applyMakeupManualMat);
+    schema.Field("splatMapper", &MakeupApplication::splatMapper);
 }
 
 void MakeupApplication::OnCreated() {

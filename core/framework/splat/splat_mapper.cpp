@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/describe.h"
 #include "engine/assets/resources.h"
 #include "engine/base/random.h"
 #include "engine/render/material.h"
@@ -13,6 +14,10 @@ namespace {
 constexpr float kLargestTurn = 6.4f;  ///< Radians.
 
 }  // namespace
+
+void SplatMapper::Describe(engine::Schema<SplatMapper>& schema) {
+    schema.Field("splatMapSize", &SplatMapper::splatMapSize);
+}
 
 std::shared_ptr<engine::RenderTexture> SplatMapper::Init(const std::shared_ptr<engine::Material>& mat,
                                                          const std::shared_ptr<engine::Texture>& inTex) {

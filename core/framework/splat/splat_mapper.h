@@ -5,6 +5,8 @@
 #include "engine/math/color.h"
 
 namespace engine {
+template <class T>
+class Schema;
 class Material;
 class RenderTexture;
 class Shader;
@@ -16,6 +18,8 @@ namespace game {
 /// Paints brush stamps into a texture. What each channel means is up to its owner.
 class SplatMapper {
 public:
+    static void Describe(engine::Schema<SplatMapper>& schema);
+
     /// Starts a blank map, which becomes the "_Splat" of `mat`. `inTex` is the brush. Either may be null.
     std::shared_ptr<engine::RenderTexture> Init(const std::shared_ptr<engine::Material>& mat,
                                                 const std::shared_ptr<engine::Texture>& inTex);
@@ -29,7 +33,7 @@ public:
     /// Lets go of the textures, until the next Init.
     void Dispose();
 
-    engine::IVec2 splatMapSize{512, 512};
+    engine::IVec2 splatMapSize{512, 512};        ///< Pixels; the owner's data may give another.
     std::shared_ptr<engine::Shader> drawShader;  ///< "Unlit/SplatMap" unless set before Init.
     std::shared_ptr<engine::Material> drawMaterial;
     std::shared_ptr<engine::RenderTexture> splatMap;

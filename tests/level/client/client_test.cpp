@@ -114,6 +114,25 @@ TEST_F(ClientTest, SheKeepsHerOwnEyesAndStillBlinksWithAnotherMaterial) {
     EXPECT_GT(At(pupil).r, 180) << "her lid";
 }
 
+TEST_F(ClientTest, HerFaceIsPaintedOnAMapOfTheSizeHerDataGives) {
+    const struct {
+        const char* json;
+        engine::IVec2 size;
+    } cases[] = {{R"({"extends": "Clients/Rosie"})", {512, 512}},
+                 {R"({"extends": "Clients/Rosie",
+                      "components": {"MakeupApplication": {"splatMapper": {"splatMapSize": [256, 128]}}}})",
+                  {256, 128}}};
+    for (const auto& rig : cases) {
+        SCOPED_TRACE(rig.json);
+        const Ref<Object> face = Spawn(rig.json);
+        Step();
+        const auto splat =
+            face->FindDescendant("head")->GetComponent<engine::Renderer>()->OwnMaterial()->GetTexture("_Splat");
+        ASSERT_NE(splat, nullptr);
+        EXPECT_EQ(splat->Size(), rig.size);
+    }
+}
+
 TEST_F(ClientTest, TheToolTakesTheProductsColourAndTheContainerShrinksToHerHand) {
     Invite("Rosie");
     const Ref<Object> lipstick = engine::Instantiate(*engine::resources::LoadTemplate("props/tool_lipstick"), tool);
