@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "core/game/manager/game_manager.h"
+#include "engine/gui/graphic.h"
 #include "engine/gui/picture.h"
 #include "engine/gui/raw_picture.h"
 #include "engine/particles/particle_system.h"
@@ -60,14 +63,40 @@ TEST_F(PhotoFilterTest, OfflineNothingCanBePressedAndAFreeChoiceLeadsOutWithoutA
             EXPECT_EQ(choice->FindChild("Badge")->IsActive(), choice->Name() != "Original") << choice->Name();
         }
 
+        // Online a white normal colour leaves the choice's colour and the mark as they are; offline all four fade
+        // alike, and the mark of the chosen one still shows.
+        const auto colorsOf = [&choices] {
+            std::vector<std::array<Color, 4>> colors;
+            for (const auto& choice : choices) {
+                const auto part = [&](const char* name) {
+                    return choice->FindChild(name)->GetComponent<Graphic>()->GetColor();
+                };
+                colors.push_back({part("Icon"), part("Chosen"), part("Badge"), part("Name")});
+            }
+            return colors;
+        };
+        const auto online = colorsOf();
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            SCOPED_TRACE(choices[i]->Name());
+            const auto filter =
+                std::ranges::find(Overlay().filters, choices[i]->Name(), &UI_PhotoFilter::FilterSetup::name);
+            const Color tint = filter != Overlay().filters.end() ? filter->color : kWhite;
+            EXPECT_THAT(online[i], ElementsAre(tint, kWhite.WithAlpha(i == 0), kWhite, kWhite));
+        }
         sdk::LocalAds().SetMode(AdsMode::Offline);
         Step();
-        for (const auto& choice : choices) {
-            EXPECT_FALSE(choice->GetComponent<Button>()->IsInteractable()) << choice->Name();
+        const Color disabled = colorsOf()[0][3];
+        EXPECT_NE(disabled, kWhite);
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            SCOPED_TRACE(choices[i]->Name());
+            EXPECT_FALSE(choices[i]->GetComponent<Button>()->IsInteractable());
+            EXPECT_THAT(colorsOf()[i],
+                        ElementsAre(online[i][0] * disabled, online[i][1] * disabled, disabled, disabled));
         }
         sdk::LocalAds().SetMode(AdsMode::None);
         Find("PhotoFilter/Choices/" + free).SetSiblingIndex(0);  // The tray has no room for a thirteenth.
         Step();
+        EXPECT_EQ(colorsOf(), online);
         Click("PhotoFilter/Choices/" + free);
         sdk::LocalAds().SetMode(AdsMode::Reward);
         ExpectTheLevelEndToGoOn();

@@ -12,18 +12,22 @@ class Picture;
 
 namespace game {
 
-/// One choice of the photo overlay. It can be pressed only while the device is online.
+/// One choice of the photo overlay. It can be pressed only while the device is online, and its pictures and name take
+/// the colour of its state: the normal colour while it can be pressed, else the disabled one.
 class FilterButton : public engine::Component {
 public:
     static void Describe(engine::Schema<FilterButton>& schema);
 
     void Setup(const PhotoSetups::SetupClass& setup, engine::Action onChosen);
-    void SetSelected(bool isSelected) const;
+    void SetSelected(bool isSelected);
     void Choose() { onChosen(); }
 
 private:
     void OnFrame() override;
+    void Recolor() const;
 
+    engine::Color normalColor = engine::kWhite;
+    engine::Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     engine::Ref<engine::Button> b;
     engine::Ref<engine::Picture> icon;
     engine::Ref<engine::Picture> selectedIcon;
@@ -31,6 +35,8 @@ private:
     engine::Ref<engine::Label> filterName;
 
     engine::Action onChosen;
+    engine::Color iconTint = engine::kWhite;  ///< The choice's own colour.
+    bool isSelected = false;
 };
 
 }  // namespace game
