@@ -53,6 +53,7 @@ void ApplyMakeup::Describe(engine::Schema<ApplyMakeup>& schema) {
     schema.Field("faceOutline", &ApplyMakeup::faceOutline);
     schema.Field("donePFX", &ApplyMakeup::donePFX);
     schema.Field("delayBeforeStartApplyDuration", &ApplyMakeup::delayBeforeStartApplyDuration);
+    schema.Field("splatMapper", &ApplyMakeup::splatMapper);
 }
 
 engine::Ref<ApplyMakeup> ApplyMakeup::Current() {
