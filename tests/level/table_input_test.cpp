@@ -82,6 +82,27 @@ TEST_F(TableInputTest, ShakingReachesTwiceAsFarAsHoldingAndKeepsItsProgress) {
     EXPECT_EQ(Verdict(), "");
 }
 
+// Only where the finger meets the table counts, also behind the bowl, where its far wall stands in the way.
+TEST_F(TableInputTest, TheBowlIsReachedWhereTheFingerMeetsTheTable) {
+    const struct {
+        int index;
+        Vec3 way;  ///< From the bowl's foot, in its radii.
+        bool reaches;
+    } cases[] = {{2, kForward * 0.9f, true}, {2, kForward * 1.1f, false}, {2, -kForward * 1.1f, false},
+                 {1, kForward * 1.9f, true}, {1, kForward * 2.1f, false}, {1, kRight * 2.1f, false}};
+
+    for (const auto& [index, way, reaches] : cases) {
+        SCOPED_TRACE(testing::Message() << index << " at (" << way.x << ", " << way.z << ")");
+        Start(kThreeWays);
+        const Vec3 foot = level().BowlPlace();
+        Grab(index);
+        MoveTo(OnScreen(Vec3(foot.x, 0, foot.z) + way * bowl().bowlRadius));
+        RunFor(0.5f);
+        EXPECT_EQ(ingredient(index).IsHolding() || ingredient(index).IsShaking(), reaches);
+        Release();
+    }
+}
+
 TEST_F(TableInputTest, HandBacksShareOneClickOfNextAndFindTheirOwnWayHome) {
     Start(kThreeWays);
     const Vec3 home = ingredient(2).transform().Position();
@@ -162,6 +183,17 @@ TEST_F(TableInputTest, AGroupThatIsMixedOnlyForItsTripTakesTheFirstStrokeWithout
     MoveTo(OnScreen(level().BowlPlace() + kRight));
     EXPECT_TRUE(Level::mixingCompleted());
     Release();
+}
+
+TEST_F(TableInputTest, TheStirringToolComesWithoutAHintWhetherItStirsOrTaps) {
+    for (const std::string bowlName : {"Bowl", "Mortar"}) {
+        SCOPED_TRACE(bowlName);
+        Start(R"("bowlName": ")" + bowlName + R"(", "ingredientSetups": [{ "ingredientType": "Berry" }])");
+        Add();
+        ASSERT_EQ(State(), LevelState::Mix);
+        RunFor(2);
+        EXPECT_EQ(UI_Ingame::Panel().tutorialMode, UI_Ingame::TutorialMode::None);
+    }
 }
 
 TEST_F(TableInputTest, TheMortarCountsTapsThatAreNotOnTheInterface) {
