@@ -3,6 +3,7 @@
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/player/player_data.h"
 #include "engine/device/screen.h"
+#include "engine/gui/label.h"
 #include "engine/render/material.h"
 #include "engine/scene/time.h"
 #include "level/stations/grating/grating.h"
@@ -68,6 +69,17 @@ TEST_F(MeltingTest, TheSpoonIsFilledOverTheFlameThenPouredAndPutAway) {
     EXPECT_FALSE(melter().meltingObjPivot->IsActive());
     EXPECT_GT(bowl().LiquidLevel(), Lerp(before, 0.5f, 0.7f));
     EXPECT_LT(bowl().LiquidLevel(), 0.5f);
+}
+
+TEST_F(MeltingTest, AnIngredientTakenByHandKeepsItsNameShownOnTheSpoon) {
+    Play({"CoralCrayon"}, kByHand);
+    RunFor(2.5f);
+    const Ref<Ingredient> wax = ingredient();
+    Grab();
+    Release();
+    AwaitSpoon();
+    const Label& name = *UI_Ingame::Panel().object().FindDescendant("IngredientName")->GetComponent<Label>();
+    EXPECT_EQ(name.Text(), wax->DisplayName());
 }
 
 TEST_F(MeltingTest, AwayFromTheFlameOrInAPauseNothingMelts) {

@@ -19,10 +19,10 @@ void StationTest::Play(std::vector<std::string> names, Funnel funnel) {
         "ingredientSetups": [{} {{ "ingredientType": "Honey" }}],
         "ingredientGroupSettings": [{{ "liquidLevel": 0.5 }}, {{ "liquidLevel": 0.8 }}, {{}}, {{}}] }} }} }})",
                                              setups));
-    AddFile(
-        "Funnels/Default.json",
-        fmt::format(R"({{ "type": "LevelFunnel", "levels": [{{ "obj": "@Levels/Trial" }}], "gamifiedLevels": {} }})",
-                    funnel == kGamified));
+    AddFile("Funnels/Default.json",
+            fmt::format(R"({{ "type": "LevelFunnel", "levels": [{{ "obj": "@Levels/Trial" }}], "gamifiedLevels": {},
+            "fasterFlow": {} }})",
+                        funnel == kGamified, funnel != kByHand));
     Restart();
     PlayerData::SetFirstPlaythrough(false);
     scenes::Load("MainScene");
