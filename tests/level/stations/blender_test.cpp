@@ -8,6 +8,8 @@
 #include "core/game/manager/game_manager.h"
 #include "core/game/player/player_data.h"
 #include "engine/animation/animator.h"
+#include "engine/device/input.h"
+#include "engine/device/screen.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shape_colliders.h"
@@ -221,6 +223,33 @@ TEST_F(BlenderTest, ACupTipsAsItNearsTheJarAndEveryBerryLandsInTheJarHoweverFast
         // Overturned, the cup would catch those that fall late, and carry them off or drop them on the lid.
         EXPECT_EQ(PiecesInJar(), 10) << frames;
     }
+}
+
+// It turns by its distance from the jar, at once and only while held: let go short of the jar, it stays as it is.
+TEST_F(BlenderTest, TheCupMovesAndTurnsOnlyUnderTheFingerAlsoOnceItEmpties) {
+    Play({"Raspberries"});
+    Await(Stage::Tip);
+    const Transform& cup = ingredient().transform();
+    const auto tilt = [&] { return std::remainder(ToEuler(cup.Rotation()).z, 360.0f); };
+    Carry(ingredient().object(), kRight * 0.7f, 9);
+    const Vec3 place = cup.Position();
+    const float tipped = tilt();
+    EXPECT_LT(tipped, -45);
+    Step(30);
+    EXPECT_NEAR(tilt(), tipped, 0.01f) << "a finger held still turns it no further";
+    Release();
+    RunFor(1);
+    EXPECT_TRUE(IsNear(cup.Position(), place, 1e-4f));
+    EXPECT_NEAR(tilt(), tipped, 0.01f);
+
+    Carry(ingredient().object(), Opening() - cup.Position(), 60);
+    ASSERT_TRUE(
+        RunUntil([] { return !blender().object().GetComponentsInChildren<BlenderIngredient>().empty(); }, 0.5f));
+    const float emptying = cup.Position().x;
+    const Vec2 finger = input::PointerPosition();
+    for (int frame = 1; frame <= 5; ++frame) MoveTo(finger - Vec2(frame * 0.01f * float(screen::Height()), 0));
+    EXPECT_LT(cup.Position().x, emptying - 0.2f) << "it still follows the finger as its pieces fall";
+    Release();
 }
 
 TEST_F(BlenderTest, ASecondIngredientGoesOnTopOfAnUnblendedOneAndAThirdFindsTheJarEmptyEvenWithoutSound) {
