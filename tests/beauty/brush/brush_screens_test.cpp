@@ -7,6 +7,7 @@
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/picture.h"
 #include "engine/render/sprite.h"
+#include "level/container/ingredient_container.h"
 
 using namespace engine;
 using namespace game;
@@ -103,6 +104,9 @@ TEST_F(SavePopupTest, GoesOnToTheBrushByItselfAndOffersNothing) {
 TEST_F(SavePopupTest, DecliningAtTheLastMomentStillLeavesItToTheClient) {
     OpenPopup(false);
     RunFor(1.45f);
+    const Transform& lid = CurrentLevel().container->lid->transform();
+    const Vec3 lidPlace = lid.Position();
+    const Vec3 lidSize = lid.LocalScale();
     Click("SaveMakeUpPopUp/Decline");
     ASSERT_TRUE(RunUntil([this] { return Logged("POSE!") == 1; }));
     EXPECT_FALSE(IsShown("ApplyMakeUpUI"));
@@ -110,6 +114,8 @@ TEST_F(SavePopupTest, DecliningAtTheLastMomentStillLeavesItToTheClient) {
     EXPECT_EQ(CurrentLevel().face->toolPosition->ChildCount(), 1);
     RunFor(2);
     EXPECT_GT(Skin().GetFloat("_Sweep"), 0.3f);
+    EXPECT_TRUE(IsNear(lid.Position(), lidPlace) && IsNear(lid.LocalScale(), lidSize))
+        << "the lid stays behind as it is";
 }
 
 TEST_F(SavePopupTest, TheRewardedBrushNeedsAVideoThatRewards) {
