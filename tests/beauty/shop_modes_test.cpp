@@ -9,6 +9,8 @@
 #include "core/game/manager/game_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/gui/label.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "level/level.h"
 #include "tests/ui/screens/screen_test.h"
 #include "ui/framework/widgets/next_btn_controller.h"
@@ -88,6 +90,25 @@ TEST_F(ShopModesTest, TapsCountFromTheLoadAndAWrongProductStillPays) {
     EXPECT_EQ(PlayerData::FollowerCount(), Shop().followerReward);
     EXPECT_EQ(PlayerData::LikesCount(), Shop().likesReward);
     EXPECT_FALSE(PlayerData::HasShownUnlockScreen());
+}
+
+// Over the cart its parts are let go as they are, to fall without a throw or a spin.
+TEST_F(ShopModesTest, ATappedProductsPartsFallFromRest) {
+    Load("PantryRun");
+    Start();
+    const Ref<ShoppingIngredient> product = Shop().object().GetComponentInChildren<ShoppingIngredient>();
+    Tap(Camera::Main()->WorldToScreen(product->touchedCollider->WorldBounds().Center()));
+    const auto parts = [&] { return product->object().GetComponentsInChildren<RigidBody>(); };
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::any_of(parts(), [](auto body) { return !body->isKinematic; }); }));
+    int falling = 0;
+    for (const Ref<RigidBody>& part : parts()) {
+        if (part->object().Parent() != &product->object()) continue;
+        SCOPED_TRACE(part->object().Name());
+        ++falling;
+        EXPECT_NEAR(Length(Vec2(part->velocity.x, part->velocity.z)), 0, 1e-3f);
+        EXPECT_NEAR(Length(part->angularVelocity), 0, 1e-3f);
+    }
+    EXPECT_GT(falling, 0);
 }
 
 // The finger points at a listed product wherever the camera was as the panel opened: after a retry it is still on its
