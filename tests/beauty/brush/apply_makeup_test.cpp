@@ -1,6 +1,7 @@
 #include "tests/beauty/brush/brush_test.h"
 
 #include "beauty/brush/held_tool.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/render/device.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
@@ -115,6 +116,19 @@ TEST_F(PaintingTest, AFlickLeavesAStampForEachStep) {
     const std::string line = columns.substr(columns.find('#'), columns.rfind('#') - columns.find('#'));
     EXPECT_GT(line.size(), 60);
     EXPECT_NE(line.find(' '), std::string::npos) << line;
+}
+
+TEST_F(PaintingTest, TheRingGoesAfterTheCursorOnlyWhileTheFingerIsDown) {
+    StartBrushLevel("Lips");
+    const RectTransform& ring = RectTransform::Of(Find("ApplyMakeUpUI/Circle"));
+    const Vec2 start = ring.AnchoredPosition();
+    TakeHold(0.1f);
+    for (int frame = 0; frame < 4; ++frame) MoveTo(finger += Vec2(screen::Size()) * Vec2(0.055f, 0));
+    EXPECT_GT(ring.AnchoredPosition().x, start.x);
+    Release();
+    const Vec2 place = ring.AnchoredPosition();
+    RunFor(0.5f);
+    EXPECT_EQ(ring.AnchoredPosition(), place) << "short of the cursor, it stays where the finger left it";
 }
 
 TEST_P(EachKindTest, FinishesOnceItsRegionIsCoveredAndWinsTheLevel) {
