@@ -7,6 +7,7 @@
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/manager/game_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/device/screen.h"
 #include "engine/gui/label.h"
 #include "engine/gui/picture.h"
@@ -159,6 +160,23 @@ TEST_F(PeelMaskTest, APeelFollowsTheFingerBothWaysAndFallsSilentOnceOut) {
 
     PeelOut();
     EXPECT_THAT(PlayingSounds(), Not(Contains("Scoop")));
+}
+
+// A slow pull and a quick one sound alike: the loop plays at its record's volume, and only its pitch follows the pull.
+TEST_F(PeelMaskTest, APeelSoundsAtItsRecordsVolumeHoweverFastItIsPulled) {
+    StartLevel();
+    FillMould();
+    const auto& table = SoundManager::Instance()->clipData;
+    const float recorded = std::ranges::find(table, "Scoop", &AudioData::clipName)->volume;
+    for (const int frames : {200, 4}) {
+        SCOPED_TRACE(frames);
+        Drag({0.5f, 0.6f}, {0, -0.05f}, frames);
+        const engine::Ref<Object> loop = SoundManager::Instance()->object().FindChild("Scoop");
+        ASSERT_TRUE(loop);
+        EXPECT_FLOAT_EQ(loop->GetComponent<AudioSource>()->Volume(), recorded);
+        Release();
+        Step();
+    }
 }
 
 // Each press pops it again, from its own size rather than from where the last pop had got to.
