@@ -248,6 +248,22 @@ TEST_F(PeelMaskTest, SprinklesStayOnTheMaskFromTheMouldToTheFace) {
     for (const auto& sprinkle : copies) EXPECT_FALSE(sprinkle->object().IsActiveInTree());
 }
 
+TEST_F(PeelMaskTest, ASprinkleDropsWithoutATurnOfItsOwn) {
+    StartLevel(kPlain, true);
+    Click(*ShownIn(kSprinkles).at(0));
+    Press(OnScreen({0.5f, 0.5f}));
+    std::size_t dropped = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        MoveTo(OnScreen({0.5f, 0.5f + 0.001f * static_cast<float>(frame)}));
+        const auto sprinkles = Mode().object().GetComponentsInChildren<PeelMaskSprinkle>();
+        if (sprinkles.size() == dropped) continue;
+        dropped = sprinkles.size();
+        EXPECT_GT(std::abs(glm::dot(sprinkles.back()->transform().LocalRotation(), Quat())), 0.9999f) << dropped;
+    }
+    EXPECT_GE(dropped, 4);
+    Release();
+}
+
 TEST_F(PeelMaskTest, ARewardedIngredientNeedsAConnectionAndAWatchedVideo) {
     StartLevel();
     const auto honey = ShownIn(kIngredients).back();
