@@ -7,6 +7,7 @@
 #include "core/game/catalogue/level_assets.h"
 #include "core/game/catalogue/mesh_assets.h"
 #include "core/game/manager/game_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/screen.h"
 #include "engine/gui/label.h"
@@ -160,6 +161,25 @@ TEST_F(PeelMaskTest, APeelFollowsTheFingerBothWaysAndFallsSilentOnceOut) {
 
     PeelOut();
     EXPECT_THAT(PlayingSounds(), Not(Contains("Scoop")));
+}
+
+// The machine waits for its button, the mask in the mould sets without a shiver, and the client wears the mask with
+// the look she had.
+TEST_F(PeelMaskTest, TheMachineTheMouldAndTheClientPlayOnlyWhatTheirStepsAskFor) {
+    StartLevel();
+    const auto stateOf = [](std::string_view name, int layer = 0) {
+        return std::string(InScene(name).GetComponent<Animator>()->CurrentState(layer));
+    };
+    Click(*ShownIn(kIngredients).at(0));
+    Swipe({0.5f, 0.25f}, {0, 0.6f});
+    ASSERT_TRUE(RunUntil([] { return Mode().state == PeelState::Extract; }));
+    EXPECT_EQ(stateOf("Machine"), "Idle") << "ground, but not yet pressed";
+    Tap(OnScreen({0.6f, 0.55f}));
+    ASSERT_TRUE(RunUntil([] { return Mode().maskFilled; }));
+    EXPECT_EQ(stateOf("MouldMask", 1), "");
+    PeelOut();
+    PutOn();
+    EXPECT_EQ(std::string(Mode().Influencer()->GetComponent<Animator>()->CurrentState()), "PeelMaskIdle");
 }
 
 // A slow pull and a quick one sound alike: the loop plays at its record's volume, and only its pitch follows the pull.
