@@ -5,6 +5,7 @@
 #include "core/game/manager/game_manager.h"
 #include "core/game/settings/color_styles.h"
 #include "engine/gui/picture.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "level/level.h"
@@ -155,8 +156,10 @@ TEST_F(MainScreenTest, TheSettingsHoldTimeAndSaveTheirSwitches) {
     Click("Settings/Sound");
     EXPECT_TRUE(PlayerData::MusicEnabled() && IsShown("Settings/Sound/On"));
 
-    Click("Settings/SelectAvatar");
-    EXPECT_TRUE(IsShown("AvatarSelect"));
+    Tap(RectTransform::Of(Find("Settings/SelectAvatar")).ScreenRect().Center());
+    ASSERT_TRUE(RunUntil([] { return !IsShown("Settings"); }));
+    EXPECT_TRUE(IsShown("AvatarSelect")) << "as the main panel closes, not after";
+    EXPECT_FALSE(IsShown("Main"));
     EXPECT_EQ(time::Scale(), 1);
 
     GameState::SetIsPlaying(true);
