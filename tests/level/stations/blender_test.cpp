@@ -14,6 +14,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "level/stations/blender/blender_controller.h"
@@ -284,6 +285,18 @@ TEST_F(BlenderTest, ASecondIngredientGoesOnTopOfAnUnblendedOneAndAThirdFindsTheJ
     Await(Stage::Drag);
     EXPECT_TRUE(IsNear(jar().transform().LocalPosition(), Vec3()));
     EXPECT_EQ(jar().maxHeight, ingredient().blenderLiquidLevel);
+}
+
+// A full container goes on to the client and leaves the blender as it is, in sight or not.
+TEST_F(BlenderTest, TheFullContainerLeavesTheBlenderAsItIs) {
+    Play({"Cherries"});
+    Await(Stage::Drag);
+    std::vector<Ref<Renderer>> shown = blender().object().GetComponentsInChildren<Renderer>();
+    std::erase_if(shown, [](const Ref<Renderer>& part) { return !part->IsEnabled(); });
+    ASSERT_FALSE(shown.empty());
+    level().DebugSkipLevel();
+    RunFor(1);
+    for (const Ref<Renderer>& part : shown) EXPECT_TRUE(part->IsEnabled()) << part->object().Name();
 }
 
 TEST_F(BlenderTest, TenCutsOfEveryFruitAllEndUpInTheJar) {
