@@ -148,9 +148,12 @@ TEST_F(PhotoFilterTest, AFilterOnlyPhotoIsTheSourceThroughTheLastFilterPressed) 
         Find("PhotoFilter/Choices/Classic").SetSiblingIndex(0);
         Find("PhotoFilter/Choices/" + std::string(effect)).SetSiblingIndex(1);
         Step();
+        const RawPicture& photo = *Find("PhotoFilter/Photo").GetComponent<RawPicture>();
+        const std::shared_ptr<Texture> plain = photo.GetTexture();
         Click("PhotoFilter/Choices/Classic");
         Step(2);
         ASSERT_TRUE(IsShown("PhotoFilter"));
+        EXPECT_EQ(photo.GetTexture(), plain) << "a filter is shown only once its view has been watched";
 
         sdk::LocalAds().SetMode(AdsMode::Reward);
         Click("PhotoFilter/Choices/" + std::string(effect));
