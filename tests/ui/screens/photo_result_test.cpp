@@ -63,9 +63,11 @@ protected:
 };
 
 TEST_F(PhotoResultTest, EveryFilterLooksUnlikeEveryOther) {
-    ASSERT_EQ(Overlay().filters.size(), 6);
+    // A copy: the overlay puts its list in order again as it first opens.
+    const std::vector<UI_PhotoFilter::FilterSetup> setups = Overlay().filters;
+    ASSERT_EQ(setups.size(), 6);
     std::vector<Image> earlier;
-    for (const UI_PhotoFilter::FilterSetup& setup : Overlay().filters) {
+    for (const UI_PhotoFilter::FilterSetup& setup : setups) {
         EXPECT_EQ(static_cast<int>(setup.filter), std::ssize(earlier));
         const Image result = ResultOf({setup.name});
         for (const Image& other : earlier) EXPECT_GT(Difference(result, other), 0.1f) << setup.name;
