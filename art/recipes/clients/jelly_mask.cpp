@@ -18,7 +18,8 @@ constexpr float kCell = 0.041f;
 constexpr float kBevel = 0.085f;
 constexpr float kGapToSkin = 0.008f;
 constexpr float kHoverDepth = -1.25f;  ///< Where the flat mask is held in front of the face before it wraps.
-constexpr float kAnchorSpacing = 0.15f;
+/// Close enough that a sprinkle on the mould, which holds the mask 3.6 times as large, finds one within 0.32.
+constexpr float kAnchorSpacing = 0.09f;
 constexpr int kMapSize = 256;
 
 // The lattice of bones, row by row from the top left.
@@ -132,8 +133,9 @@ int NearestVertex(const Mesh& flat, Vec2 point) {
 /// A template of the points to which sprinkles stick, in no order, as a sprinkle takes the first within its reach.
 std::string Anchors(const Mesh& flat) {
     std::map<float, int> shuffled;
+    const int reach = static_cast<int>(jelly::kHalfWidth / kAnchorSpacing) + 1;
     for (int row = 0; row * kAnchorSpacing < jelly::kTop - jelly::kBottom; ++row) {
-        for (int column = -6; column <= 6; ++column) {
+        for (int column = -reach; column <= reach; ++column) {
             const Vec2 p = Vec2(column + 0.5f * (row % 2), row + 0.4f) * kAnchorSpacing + Vec2(0, jelly::kBottom);
             if (jelly::Distance(p) < -0.06f) shuffled[Hash(column, row)] = NearestVertex(flat, p);
         }
