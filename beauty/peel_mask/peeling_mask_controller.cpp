@@ -87,11 +87,12 @@ void PeelingMaskController::SelectSprinkle(int idx) {
     PrepareClient();
     mainUI().EnableTutorialStep(kSprinkleStep);
 
-    sprinkleSpawn = MachineSpace().ToLocal(ingredientSpawnPosition->transform().Position());
+    sprinkleSpawn = ingredientSpawnPosition->transform().Position();
 }
 
 void PeelingMaskController::SelectIngredient(int idx) {
     ingredient = engine::Instantiate(*MeshAssets::Instance().PeelMaskIngredients().at(idx), object());
+    ingredientSize = ingredient->transform().LocalScale();
     PrepareClient();
 
     const engine::Color color = ingredient->maskOutputColorMachine;

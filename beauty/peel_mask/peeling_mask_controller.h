@@ -82,7 +82,6 @@ private:
     engine::Routine Grind(float grindTime);
     void ExtractMaskFluid();
     engine::Routine Extract(float duration);
-    const engine::Transform& MachineSpace() const;
 
     // peeling_mask_peels.cpp
     /// Adds this frame's downward drag to `amount`, and shows and sounds that. True once it has reached `enough`.
@@ -119,7 +118,8 @@ private:
 
     engine::Ref<engine::Object> influencer;
     bool ingredientPickedUp = false;
-    engine::Vec3 ingredientWantedPosition;  ///< In the machine's space.
+    engine::Vec3 ingredientSize;  ///< As it was made.
+    engine::Vec3 ingredientWantedPosition;
     engine::Vec2 fakeVelocity;
     engine::Vec3 cachedMaskStartPos;  ///< Within `onFace`.
     SoundHandle peelingSound;
@@ -127,8 +127,8 @@ private:
 
     int currentSprinkleID = 0;
     int sprinklesDroppedCount = 0;
-    float droptRate = 0;         ///< Seconds of sprinkling since the last one fell.
-    engine::Vec3 sprinkleSpawn;  ///< In the machine's space.
+    float droptRate = 0;  ///< Seconds of sprinkling since the last one fell.
+    engine::Vec3 sprinkleSpawn;
 
     // Nothing reads these.
     engine::Ref<PeelMaskIngredient> peelMaskIngredient;

@@ -1,4 +1,4 @@
-// At the machine: sprinkling, grinding and pouring. Lengths are in the machine's own space.
+// At the machine: sprinkling, grinding and pouring.
 
 #include "beauty/peel_mask/followers/follow_targets.h"
 #include "beauty/peel_mask/peel_mask_ingredient.h"
@@ -69,17 +69,13 @@ engine::Quat Tumble(float progress) {
 
 }  // namespace
 
-const engine::Transform& PeelingMaskController::MachineSpace() const {
-    return peelMaskMachine->transform();
-}
-
 void PeelingMaskController::DropSprinkles(int idx) {
     if (sprinklesDroppedCount > kEnoughSprinkles) {
         state = PeelState::Passive;
         StartRoutine(FinishSprinkling());
     }
     if (droptRate > kSprinkleInterval) {
-        const Vec3 place = MachineSpace().ToWorld(sprinkleSpawn + RandomInLevelDisc());
+        const Vec3 place = sprinkleSpawn + RandomInLevelDisc();
         engine::Instantiate(*MeshAssets::Instance().PeelMaskSprinkles().at(idx), place, engine::Quat(), object());
         droptRate = 0;
         ++sprinklesDroppedCount;
@@ -100,8 +96,8 @@ engine::Routine PeelingMaskController::FinishSprinkling() {
 void PeelingMaskController::PickUpIngredient() {
     mainUI().HideTutorials();
     ingredientPickedUp = true;
-    ingredientWantedPosition = MachineSpace().ToLocal(ingredient->transform().Position());
-    ingredient->transform().SetLocalScale(Vec3(1));  // A pop that is cut short would leave it at that size.
+    ingredientWantedPosition = ingredient->transform().Position();
+    ingredient->transform().SetLocalScale(ingredientSize);  // A pop that is cut short would leave it at another.
     FeedbackManager::Scale(ingredient->object(), kPickUpPopTime, 1);
     Tick();
 }
@@ -113,7 +109,7 @@ void PeelingMaskController::MoveIngredient() {
     if (wanted.y > kClearHeight) wanted.z += std::abs(step.y);
     wanted = glm::clamp(wanted, kCarryLow, kCarryHigh);
 
-    const Vec3 away = MachineSpace().ToWorld(wanted) - ingredient->transform().Position();
+    const Vec3 away = wanted - ingredient->transform().Position();
     ingredient->object().GetComponent<engine::RigidBody>()->velocity = away * kCarryPull;
 }
 
@@ -138,7 +134,7 @@ engine::Routine PeelingMaskController::Grind(float grindTime) {
 
     engine::log::Error("Grind:halfway");
     grindingSound = SoundManager::PlayLooping(SoundNames::Blending);
-    const Vec3 bottom = mouth - engine::kUp * (kGrindDepth * MachineSpace().Scale().y);
+    const Vec3 bottom = mouth - engine::kUp * kGrindDepth;
     for (float a = 0; a < 1; a += FrameTime() / grindTime) {
         PulseEvery(kGrindPulse, a);
         ingredient->transform().SetPositionAndRotation(engine::Lerp(mouth, bottom, a),

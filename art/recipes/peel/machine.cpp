@@ -1,5 +1,5 @@
 // The mask machine: a cat with a glass grinder on her head and the mould in her lap. It is modelled in the units of
-// the controller's limits, and scaled down to stand on the counter.
+// the controller's limits, and stands at the world's origin.
 
 #include "art/toolkit/mesh/sculpt.h"
 #include "art/toolkit/props/mask_outline.h"

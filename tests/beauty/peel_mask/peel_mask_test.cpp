@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "beauty/peel_mask/followers/follow_targets.h"
 #include "beauty/peel_mask/peel_mask_client.h"
 #include "beauty/peel_mask/peel_mask_ingredient.h"
@@ -226,6 +228,49 @@ TEST_F(PeelMaskTest, TheCarriedMaskStaysInItsRectangleAndSnapsOnlyOnTheFace) {
 
     Swipe({0.8f, 0.5f}, {-0.28f, -0.07f});
     EXPECT_TRUE(IsNear(Mode().alignMask->transform().Position(), Mode().maskSnapPosition->transform().Position()));
+}
+
+// Pushed as far as they go, the dropper stops over corners of the bed, and the ingredient before the machine.
+TEST_F(PeelMaskTest, TheDropperAndTheIngredientStopAtTheirLimits) {
+    StartLevel(kPlain, true);
+    Click(*ShownIn(kSprinkles).at(0));
+    const float height = InScene("SprinkleStart").transform().Position().y;
+    const auto sprinkles = [] { return Mode().object().GetComponentsInChildren<PeelMaskSprinkle>(); };
+    std::set<const Object*> seen;
+    const struct {
+        Vec2 from, way;
+        Vec3 corner;
+    } strokes[] = {{{0.5f, 0.5f}, {0.4f, 0.3f}, {4.6f, height, 0}},
+                   {{0.9f, 0.8f}, {-0.8f, -0.6f}, {-4.6f, height, -7}}};
+    for (const auto& [from, way, corner] : strokes) {
+        SCOPED_TRACE(corner.x);
+        Drag(from, way);
+        for (const auto& sprinkle : sprinkles()) seen.insert(&sprinkle->object());
+        int fallen = 0;
+        for (int frame = 0; frame < 70; ++frame, Step()) {
+            for (const auto& sprinkle : sprinkles()) {
+                const bool isCopy = sprinkle->object().IsWithin(Mode().sprinkleFollowTargetsFace->object());
+                if (!seen.insert(&sprinkle->object()).second || isCopy) continue;
+                ++fallen;
+                EXPECT_LE(Distance(sprinkle->transform().Position(), corner), 1.001f);
+            }
+        }
+        EXPECT_GE(fallen, 5);
+        Release();
+    }
+
+    Press(OnScreen({0.5f, 0.5f}));
+    ASSERT_TRUE(RunUntil([] { return Mode().state == PeelState::Passive; }));
+    Release();
+    ASSERT_TRUE(RunUntil([] { return IsShown(kIngredients); }));
+    Click(*ShownIn(kIngredients).at(0));
+    const float rest = Mode().ingredient->transform().Position().y;
+    Drag({0.5f, 0.3f}, {0.45f, 0});
+    RunFor(1.5f);
+    EXPECT_TRUE(IsNear(Mode().ingredient->transform().Position(), {5, rest, -9}, 0.02f));
+    Release();
+    Swipe({0.9f, 0.1f}, {-0.4f, 0.8f});
+    EXPECT_TRUE(RunUntil([] { return Mode().state == PeelState::Grinding; }));
 }
 
 TEST_F(PeelMaskTest, SprinklesStayOnTheMaskFromTheMouldToTheFace) {
