@@ -178,7 +178,7 @@ TEST_F(PeelMaskTest, TheMachineTheMouldAndTheClientPlayOnlyWhatTheirStepsAskFor)
     EXPECT_EQ(stateOf("Machine"), "Idle") << "ground, but not yet pressed";
     Tap(OnScreen({0.6f, 0.55f}));
     ASSERT_TRUE(RunUntil([] { return Mode().maskFilled; }));
-    EXPECT_EQ(stateOf("MouldMask", 1), "");
+    EXPECT_EQ(stateOf("MouldMask"), "Idle");
     PeelOut();
     PutOn();
     EXPECT_EQ(std::string(Mode().Influencer()->GetComponent<Animator>()->CurrentState()), "PeelMaskIdle");
