@@ -133,6 +133,17 @@ TEST_F(ClientTest, HerFaceIsPaintedOnAMapOfTheSizeHerDataGives) {
     }
 }
 
+// The brush binds its own map as it is made, before the rig binds hers at its start.
+TEST_F(ClientTest, HerBrushPaintsOnAMapOfTheSizeItsDataGives) {
+    const Ref<Object> face = Spawn(R"({"extends": "Clients/Rosie", "children": {"Hips": {"children": {"Chest": {
+        "children": {"Neck": {"children": {"HeadBone": {
+            "components": {"ApplyMakeup": {"splatMapper": {"splatMapSize": [128, 64]}}}}}}}}}}}})");
+    const auto splat =
+        face->FindDescendant("head")->GetComponent<engine::Renderer>()->OwnMaterial()->GetTexture("_Splat");
+    ASSERT_NE(splat, nullptr);
+    EXPECT_EQ(splat->Size(), engine::IVec2(128, 64));
+}
+
 TEST_F(ClientTest, TheToolTakesTheProductsColourAndTheContainerShrinksToHerHand) {
     Invite("Rosie");
     const Ref<Object> lipstick = engine::Instantiate(*engine::resources::LoadTemplate("props/tool_lipstick"), tool);
