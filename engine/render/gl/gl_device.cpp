@@ -107,7 +107,7 @@ Image GlDevice::Read(const RenderTexture& texture) {
 
 std::vector<Vec4> GlDevice::ReadValues(const RenderTexture& texture) {
     if (!HoldsFloats(texture)) {
-        RenderTexture floats(texture.Size(), RenderTexture::Format::Floats);
+        RenderTexture floats(texture.Size(), RenderTexture::Format::HalfFloats);  // Holds every byte exactly.
         Blit(texture, floats, nullptr);
         return ReadValues(floats);
     }
