@@ -54,7 +54,7 @@ const Recipe kCandle("melting_candle", [](const Output& out) {
                 Glazed(Mould(ScallopOutline(10, 0.1f),
                              {{0, kBoard}, {0.5f, kBoard}, {0.7f, 0.7f}, {0.64f, 0.72f}, {0.46f, 0.6f}, {0, 0.6f}}, 60),
                        kMint),
-                Matte(Slab({1.85f, 0.06f, 0.42f}, 0.4f, 0.045f).Move(At({0, kBoard - 0.06f, 0})), kWood),
+                Matte(Slab({3.8f, 0.06f, 0.42f}, 0.4f, 0.045f).Move(At({0, kBoard - 0.06f, 0})), kWood),
                 Matte(Rod({0, kTop - 0.05f, 0}, {0.02f, kTop + 0.16f, 0}, 0.025f, 0.02f, 6), 0x6B3A3E)};
     BakeLight(stand, kInHand);
 
