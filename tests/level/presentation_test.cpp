@@ -13,9 +13,9 @@ using namespace game;
 
 namespace {
 
-constexpr float kFloorY = 0.52f;
-constexpr float kFullY = 1.16f;
-constexpr float kInnerRadius = 1.4f;
+constexpr float kFloorY = 1.04f;
+constexpr float kFullY = 2.32f;
+constexpr float kInnerRadius = 2.8f;
 
 class PresentationTest : public TableTest {
 protected:
@@ -37,13 +37,13 @@ TEST_F(PresentationTest, EachKindOfIngredientWaitsForTheMouthAndThenFillsTheBowl
         SCOPED_TRACE(name);
         StartWith(name);
         const Ref<Ingredient> added = ingredient();
-        Press(OnScreen(added->transform().Position() + kUp * 0.9f));
+        Press(OnScreen(added->transform().Position() + kUp * 1.8f));
         RunFor(0.5f);
         ASSERT_EQ(level().touchedIngredient, added);
         EXPECT_EQ(added->completionProgress, 0);
         EXPECT_NEAR(MixHeight(), kFloorY, 0.001f);
 
-        MoveTo(OnScreen(level().BowlPlace() + kUp * 1.2f));  // The middle of the mouth.
+        MoveTo(OnScreen(level().BowlPlace() + kUp * 2.4f));  // The middle of the mouth.
         float largestRise = 0;
         for (int frame = 0; frame < 300; ++frame) {
             const float before = MixHeight();
@@ -52,7 +52,7 @@ TEST_F(PresentationTest, EachKindOfIngredientWaitsForTheMouthAndThenFillsTheBowl
         }
         EXPECT_TRUE(!added || added->isCompleted());
         EXPECT_NEAR(MixHeight(), kFullY, 0.01f);
-        EXPECT_LT(largestRise, 0.03f);
+        EXPECT_LT(largestRise, 0.06f);
         for (const auto& piece : level().object().GetComponentsInChildren<IngredientMaterial>()) {
             EXPECT_LT(FromAxis(piece->object()), kInnerRadius);
         }
@@ -64,8 +64,8 @@ TEST_F(PresentationTest, TheSpoonStaysInsideTheBowlAndTheMixStaysUntilItIsPoured
     Add();
     RunFor(1.5f);
     Press({0, 0});
-    MoveTo(OnScreen(level().BowlPlace() + Vec3(1.5f, 0, 0)));
-    EXPECT_NEAR(FromAxis(*bowl().object().FindDescendant("Tilt")), 0.82f, 0.02f);
+    MoveTo(OnScreen(level().BowlPlace() + Vec3(3, 0, 0)));
+    EXPECT_NEAR(FromAxis(*bowl().object().FindDescendant("Tilt")), 1.64f, 0.04f);
     Release();
     Step(2);
     Stir();
