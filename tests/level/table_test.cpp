@@ -36,7 +36,7 @@ const std::pair<const char*, const char*> kContent[] = {
         "flasher": { "shader": "Flasher" }, "bowlRTSplashSolid": "@Bare/Splash",
         "funnelDataList": [{ "funnelName": "Bare", "funnel": "Bare/Funnel" }] })"},
     {"Bare/Splash", "{}"},
-    {"Bare/Ingredient", R"({ "components": { "Ingredient": {}, "BoxCollider": { "center": [0, 0.5, 0] } } })"},
+    {"Bare/Ingredient", R"({ "scale": 2, "components": { "Ingredient": {}, "BoxCollider": { "center": [0, 0.5, 0] } } })"},
     {"Bare/Berry", R"({ "extends": "Bare/Ingredient", "tag": "ToDestroy",
         "components": { "Ingredient": { "textureName": "Red" },
             "IngredientMaterialDropper": { "rbs": ["Piece"] }, "IngredientAnimator": { "OnDroppedIn": "DropMaterial" } },
