@@ -106,7 +106,7 @@ TEST_F(SavePopupTest, DecliningAtTheLastMomentStillLeavesItToTheClient) {
     RunFor(1.45f);
     const Transform& lid = CurrentLevel().container->lid->transform();
     const Vec3 lidPlace = lid.Position();
-    const Vec3 lidSize = lid.LocalScale();
+    const Vec3 lidSize = lid.Scale();
     Click("SaveMakeUpPopUp/Decline");
     ASSERT_TRUE(RunUntil([this] { return Logged("POSE!") == 1; }));
     EXPECT_FALSE(IsShown("ApplyMakeUpUI"));
@@ -114,7 +114,7 @@ TEST_F(SavePopupTest, DecliningAtTheLastMomentStillLeavesItToTheClient) {
     EXPECT_EQ(CurrentLevel().face->toolPosition->ChildCount(), 1);
     RunFor(2);
     EXPECT_GT(Skin().GetFloat("_Sweep"), 0.3f);
-    EXPECT_TRUE(IsNear(lid.Position(), lidPlace) && IsNear(lid.LocalScale(), lidSize))
+    EXPECT_TRUE(IsNear(lid.Position(), lidPlace) && IsNear(lid.Scale(), lidSize))
         << "the lid stays behind as it is";
 }
 
