@@ -101,7 +101,8 @@ TEST_F(MeltingTest, AwayFromTheFlameOrInAPauseNothingMelts) {
     EXPECT_NEAR(Spoon().y, height, 0.01f);
     MoveTo(OnScreen(Spoon() + kUp * 5.0f));
     RunFor(1);
-    EXPECT_NEAR(Spoon().y, 4.65f, 0.01f) << "it stays below the top of the screen";
+    EXPECT_NEAR(Spoon().y, melter().object().FindChild("MeltPosition")->transform().Position().y + 3.6f, 0.01f)
+        << "it stays below the top of the screen";
 
     time::SetScale(0);
     Step();
