@@ -17,13 +17,15 @@ namespace {
 using engine::Vec3;
 
 // Above the table, where a player would put a finger.
-const Vec3 kIngredientMiddle{0, 0.5f, 0};
-const Vec3 kBowlMouth{0, 1.2f, 0};
+const Vec3 kIngredientMiddle{0, 1, 0};
+const Vec3 kBowlMouth{0, 2.4f, 0};
 
-const Vec3 kDownStroke{0, -3, 0};
-const Vec3 kShakerMiddle{0, 1.6f, 0};
+const Vec3 kScoopStroke{0, -6, 0};
+const Vec3 kSpoonStroke{0, -3, 0};  ///< Of the melting spoon, whose station keeps its own size.
+const Vec3 kShakerMiddle{0, 3.2f, 0};
+constexpr float kShakerReach = 2;
 
-constexpr float kPushLength = 2.5f;
+constexpr float kPushLength = 5;
 
 /// The way that a finger has to go, which is up the screen for a bowl that moves in depth.
 Vec3 PushDirection(const Level& level) {
@@ -73,10 +75,10 @@ DragHint::Route DragHint::RouteOnScreen() const {
 DragHint::Route DragHint::RouteOfStep(const Ingredient& ingredient) {
     if (!ingredient.toolPivot) {
         const Vec3 middle = ingredient.transform().Position() + kShakerMiddle;
-        return {middle - engine::kRight, middle + engine::kRight};
+        return {middle - engine::kRight * kShakerReach, middle + engine::kRight * kShakerReach};
     }
     const Vec3 spoon = ingredient.toolPivot->transform().Position();
-    return {spoon, ingredient.IsToolInPlace() ? spoon + kDownStroke : ingredient.ToolHome()};
+    return {spoon, ingredient.IsToolInPlace() ? spoon + kScoopStroke : ingredient.ToolHome()};
 }
 
 std::optional<DragHint::Route> DragHint::RouteOnTable() {
@@ -92,7 +94,7 @@ std::optional<DragHint::Route> DragHint::RouteOnTable() {
     if (level->playingSteppedAnimation) return RouteOfStep(*level->touchedIngredient);
     if (level->meltController && level->meltController->isMelting) {
         const Vec3 spoon = level->meltController->meltingObjPivot->transform().Position();
-        return Route{spoon, spoon + kDownStroke};
+        return Route{spoon, spoon + kSpoonStroke};
     }
     if (level->blenderController) {
         if (const std::optional<Route> route = RouteToBlender(*level->blenderController)) return route;
