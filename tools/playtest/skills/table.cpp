@@ -20,7 +20,7 @@ using game::LevelState;
 constexpr float kLookSeconds = 0.5f;
 constexpr float kLongestGesture = 8;  ///< Seconds, before the player lets go and looks again.
 constexpr float kIntoGesture = 0.9f;  ///< Seconds, when it is photographed.
-constexpr float kBowlMouthHeight = 1.2f;
+constexpr float kBowlMouthHeight = 2.4f;
 constexpr float kStirRadius = 0.17f;  ///< Of the screen's width.
 constexpr float kShakeReach = 0.06f;
 constexpr float kTurnsPerSecond = 1.2f;
