@@ -114,8 +114,7 @@ TEST_F(SavePopupTest, DecliningAtTheLastMomentStillLeavesItToTheClient) {
     EXPECT_EQ(CurrentLevel().face->toolPosition->ChildCount(), 1);
     RunFor(2);
     EXPECT_GT(Skin().GetFloat("_Sweep"), 0.3f);
-    EXPECT_TRUE(IsNear(lid.Position(), lidPlace) && IsNear(lid.Scale(), lidSize))
-        << "the lid stays behind as it is";
+    EXPECT_TRUE(IsNear(lid.Position(), lidPlace) && IsNear(lid.Scale(), lidSize)) << "the lid stays behind as it is";
 }
 
 TEST_F(SavePopupTest, TheRewardedBrushNeedsAVideoThatRewards) {
