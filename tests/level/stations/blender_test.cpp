@@ -47,7 +47,7 @@ protected:
     static int PiecesInJar() {
         return std::ranges::count_if(blender().object().GetComponentsInChildren<BlenderIngredient>(), [](auto piece) {
             const Vec3 place = MiddleOf(piece->object()) - jar().transform().Position();
-            return place.y > 1.4f && place.y < 3.8f && Length(Vec2(place.x, place.z)) < 1;
+            return place.y > 2.8f && place.y < 7.6f && Length(Vec2(place.x, place.z)) < 2;
         });
     }
 
