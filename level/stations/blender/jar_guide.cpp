@@ -9,8 +9,8 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kFastestRise = 3;
-constexpr float kFallingSpeed = 0.3f;
+constexpr float kFastestRise = 6;
+constexpr float kFallingSpeed = 0.6f;
 constexpr float kPull = 9;     ///< Speed towards the axis for each unit that a body is too far from it.
 constexpr float kGrip = 0.4f;  ///< The share of the way to that speed in a step.
 

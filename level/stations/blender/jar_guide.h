@@ -15,7 +15,7 @@ private:
     void OnPhysicsStep() override;
 
     engine::LayerMask layers;
-    engine::Vec3 halfSize{1};  ///< Of the box, round its object, in which it acts.
+    engine::Vec3 halfSize{1};  ///< Of the box, round its object, in which it acts; in world units, as is the radius.
     float freeRadius = 0.5f;   ///< What is this near the axis falls straight.
 };
 

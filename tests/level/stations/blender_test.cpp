@@ -47,7 +47,7 @@ protected:
     static int PiecesInJar() {
         return std::ranges::count_if(blender().object().GetComponentsInChildren<BlenderIngredient>(), [](auto piece) {
             const Vec3 place = MiddleOf(piece->object()) - jar().transform().Position();
-            return place.y > 1.4f && place.y < 3.8f && Length(Vec2(place.x, place.z)) < 1;
+            return place.y > 2.8f && place.y < 7.6f && Length(Vec2(place.x, place.z)) < 2;
         });
     }
 
@@ -99,7 +99,7 @@ protected:
     /// Sweeps the knife to and fro until there are that many cuts, and leaves the finger down.
     void Chop(int cuts) {
         ASSERT_TRUE(RunUntil([] { return board().IsCutting(); }));
-        const auto finger = [] { return OnScreen({std::cos(time::Now() * 1.3) * 0.8, 1, -2}); };
+        const auto finger = [] { return OnScreen({std::cos(time::Now() * 1.3) * 1.6, 2, -4}); };
         Press(finger());
         for (int frame = 0; frame < 1200 && board().IsCutting() && board().CutCount() < cuts; ++frame) MoveTo(finger());
     }
@@ -218,7 +218,7 @@ TEST_F(BlenderTest, ACupTipsAsItNearsTheJarAndEveryBerryLandsInTheJarHoweverFast
         const auto tilt = [] { return std::remainder(ToEuler(ingredient().transform().Rotation()).z, 360.0f); };
         Carry(ingredient().object(), Vec3(), 2);
         EXPECT_NEAR(tilt(), 0, 2) << "a unit away it stands upright";
-        Carry(ingredient().object(), kRight * 2.0f, frames);
+        Carry(ingredient().object(), kRight * 4.0f, frames);
         Release();
         Await(Stage::Blend);
         // Overturned, the cup would catch those that fall late, and carry them off or drop them on the lid.
@@ -232,7 +232,7 @@ TEST_F(BlenderTest, TheCupMovesAndTurnsOnlyUnderTheFingerAlsoOnceItEmpties) {
     Await(Stage::Tip);
     const Transform& cup = ingredient().transform();
     const auto tilt = [&] { return std::remainder(ToEuler(cup.Rotation()).z, 360.0f); };
-    Carry(ingredient().object(), kRight * 0.7f, 9);
+    Carry(ingredient().object(), kRight * 1.4f, 9);
     const Vec3 place = cup.Position();
     const float tipped = tilt();
     EXPECT_LT(tipped, -45);
