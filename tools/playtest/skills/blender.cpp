@@ -85,9 +85,12 @@ bool UseKnife(Player& player) {
     const Ref<game::PlayerControllerCutting> board = level ? level->cutController : nullptr;
     if (!board || !board->IsCutting()) return false;
     player.hand.Wait(kLookSeconds);
-    if (!board || !board->IsCutting() || !sight::Reach(board->transform().Position())) return true;
+    if (!board || !board->IsCutting()) return true;
+    // The finger goes where the fruit lies on the board.
+    const Vec3 fruit = board->ingredient->transform().Position();
+    if (!sight::Reach(fruit)) return true;
 
-    const Vec2 grip = sight::ScreenPoint(board->transform().Position()) - Vec2(0, kKnifeGripBelow * ScreenSize().y);
+    const Vec2 grip = sight::ScreenPoint(fruit) - Vec2(0, kKnifeGripBelow * ScreenSize().y);
     const auto sweep = [grip](float seconds) {
         return grip + Vec2(std::cos(seconds * kSweepsPerSecond * engine::kTau) * kKnifeSweep * ScreenSize().x, 0);
     };
