@@ -5,6 +5,7 @@
 #include "engine/device/screen.h"
 #include "engine/gui/label.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "level/stations/grating/grating.h"
 #include "level/stations/grating/grating_controller.h"
@@ -28,6 +29,18 @@ protected:
         ASSERT_TRUE(RunUntil([] { return melter().isMelting; }));
         RunFor(2);
         ASSERT_EQ(melter().Fill(), 0) << "it waits above the heat";
+    }
+
+    /// Whether the whole of the spoon's bowl, where the melt lies, is on the screen.
+    static bool SpoonBowlIsOnScreen() {
+        const Bounds bowl =
+            melter().meltingObjPivot->FindChild("Model/Spoon/Lining")->GetComponent<Renderer>()->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point((corner & 1) ? bowl.max.x : bowl.min.x, (corner & 2) ? bowl.max.y : bowl.min.y,
+                             (corner & 4) ? bowl.max.z : bowl.min.z);
+            if (!Rect::FromCorners({}, Vec2(screen::Size())).Contains(OnScreen(point))) return false;
+        }
+        return true;
     }
 
     /// Leaves the finger down.
@@ -99,6 +112,11 @@ TEST_F(MeltingTest, AwayFromTheFlameOrInAPauseNothingMelts) {
     RunFor(1);
     EXPECT_FLOAT_EQ(Spoon().x, 3.5f);
     EXPECT_NEAR(Spoon().y, height, 0.01f);
+    EXPECT_TRUE(SpoonBowlIsOnScreen()) << "the table is laid out wide enough for the spoon's whole range";
+    MoveTo(OnScreen(Spoon() - kRight * 40.0f));
+    RunFor(1);
+    EXPECT_FLOAT_EQ(Spoon().x, -3.5f);
+    EXPECT_TRUE(SpoonBowlIsOnScreen());
     MoveTo(OnScreen(Spoon() + kUp * 5.0f));
     RunFor(1);
     EXPECT_NEAR(Spoon().y, melter().object().FindChild("MeltPosition")->transform().Position().y + 3.6f, 0.01f)
