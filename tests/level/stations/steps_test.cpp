@@ -102,6 +102,14 @@ TEST_F(StepsTest, TheSpoonKeepsToItsRangeAndSwipesCountOnlyAfterItHasSnapped) {
     EXPECT_NEAR(stepped->completionProgress - before, stepped->maxSwipeSpeed / 60, 1e-4f);
 }
 
+TEST_F(StepsTest, ASpoonWaitsClearOfItsPotAsFarLeftAsItsRangeLets) {
+    for (const char* pot : {"Avocado", "ThickHoney"}) {
+        Begin(pot);
+        RunFor(1);
+        EXPECT_NEAR(stepped->toolPivot->transform().Position().x, stepped->ToolHome().x - 3, 0.02f) << pot;
+    }
+}
+
 TEST_F(StepsTest, APauseSpoilsNoScoopAndTheFastestSwipesStillDrop) {
     Begin("Yoghurt");
     BringSpoon();
