@@ -10,8 +10,8 @@ namespace game {
 namespace {
 
 constexpr float kGrowSeconds = 0.09f;
-constexpr float kTouching = 0.25f;  ///< Over the surface.
-constexpr float kFreeboard = 0.035f;
+constexpr float kTouching = 0.5f;  ///< Over the surface.
+constexpr float kFreeboard = 0.07f;
 constexpr float kSettleRate = 12;  ///< Per second.
 constexpr float kMostSpin = 8;     ///< Radians per second.
 constexpr float kSizeVariety = 0.2f;

@@ -8,16 +8,16 @@
 namespace game {
 namespace {
 
-constexpr float kBoardTop = 0.14f;
-constexpr float kOverRim = 1.7f;  ///< The least height within `kNearBowl` of the bowl's axis...
-constexpr float kNearBowl = 2.15f;
-constexpr float kClearOfBowl = 2.8f;  ///< ...which falls away to nothing here.
+constexpr float kBoardTop = 0.28f;
+constexpr float kOverRim = 3.4f;  ///< The least height within `kNearBowl` of the bowl's axis...
+constexpr float kNearBowl = 4.3f;
+constexpr float kClearOfBowl = 5.6f;  ///< ...which falls away to nothing here.
 
 constexpr float kPouringSeconds = 0.3f;
 constexpr float kFingerShare = 0.14f;  ///< Of the finger's sideways movement, while it pours.
 constexpr float kStillFalling = 0.18f;
 
-constexpr float kLeanPerSpeed = 3;  ///< Degrees for one unit per second.
+constexpr float kLeanPerSpeed = 1.5f;  ///< Degrees for one unit per second.
 constexpr float kMostLean = 20;
 constexpr float kStiffness = 170;
 constexpr float kDamping = 11;

@@ -17,8 +17,9 @@ constexpr float kStartSpeed = 2;
 constexpr float kGravity = 22;
 constexpr float kPlunge = 0.12f;  ///< It ends this far under the surface.
 
-float Fallen(float seconds) {
-    return (kStartSpeed + 0.5f * kGravity * seconds) * seconds;
+/// How far a stream of the given size has fallen.
+float Fallen(float seconds, float size) {
+    return (kStartSpeed + 0.5f * kGravity * seconds) * seconds * size;
 }
 
 }  // namespace
@@ -39,13 +40,16 @@ void PourStream::OnLateFrame() {
     if (drips) isFlowing = drips->isEmitting;
     Fall();
 
+    // A stream under something drawn larger is larger all through: thicker, and falling as far in the same time.
+    const float size = transform().Scale().x;
+    const engine::Vec3 thrown = drift * std::sqrt(size);
     const float drop = std::max(source.y - SurfaceHeight(), 0.0f);
-    const float front = std::min(Fallen(frontAge), drop + kPlunge);
-    const float end = Fallen(endAge);
+    const float front = std::min(Fallen(frontAge, size), drop + kPlunge * size);
+    const float end = Fallen(endAge, size);
 
     const engine::Ref<engine::Renderer> renderer = object().GetComponent<engine::Renderer>();
     renderer->SetEnabled(end < front);
-    Land(source + drift * std::sqrt(drop) - engine::kUp * drop, end < front && front > drop);
+    Land(source + thrown * std::sqrt(drop) - engine::kUp * drop, end < front && front > drop);
     if (end >= front) return;
 
     transform().SetPositionAndRotation(source, {});
@@ -53,8 +57,8 @@ void PourStream::OnLateFrame() {
     renderer->SetMaterials({renderer->SharedMaterial()});  // A flash would draw the tube unbent.
     material.CopyValuesFrom(*look->SharedMaterial());
     if (drips) material.SetColor("_BaseColor", drips->startColor);
-    material.SetVector("_Span", {end, front, drop, radius});
-    material.SetVector("_Drift", {drift, 0});
+    material.SetVector("_Span", {end, front, drop, radius * size});
+    material.SetVector("_Drift", {thrown, 0});
     splash->startColor = material.GetColor("_BaseColor").WithAlpha(1);
 }
 
