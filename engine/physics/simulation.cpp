@@ -41,6 +41,9 @@ float TotalImpulse(const btPersistentManifold& manifold) {
 
 Simulation::Simulation() : settings(resources::Load<PhysicsSettings>("PhysicsSettings")) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
+    // Twice the library's own count: a thin slice that lands on its edge under the table's strong gravity is pushed
+    // back out of what it hit within the step, rather than rocking its way in.
+    world.getSolverInfo().m_numIterations = 20;
     OnPhase(Phase::Physics).Subscribe(this, &Simulation::Step);
     OnPhase(Phase::Interpolation).Subscribe(this, &Simulation::Interpolate);
 }
