@@ -19,7 +19,7 @@
 namespace game {
 namespace {
 
-const engine::Vec3 kClientPlace{-31.4f, 1.3f, 20};
+const engine::Vec3 kClientPlace{-31.4f, 1.3f, 30};
 constexpr float kClientYaw = 180;
 
 // Seconds.

@@ -27,7 +27,7 @@ using engine::Vec3;
 
 constexpr float kRayLength = 999;
 constexpr float kArrivalSeconds = 1;  ///< At a speed-up of 1.
-constexpr float kHopHeight = 1.3f;    ///< Clears the board, which slides in underneath.
+constexpr float kHopHeight = 2.6f;    ///< Clears the board, which slides in underneath.
 constexpr float kFillPerSecond = 2;
 constexpr float kFirstSliceShare = 0.125f;
 
