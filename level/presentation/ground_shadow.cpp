@@ -27,8 +27,7 @@ void GroundShadow::OnLateFrame() {
     const float faded = engine::InverseLerp(0, fadeHeight, above.y - groundY);
     transform().SetPositionAndRotation({above.x, groundY, above.z}, {});
     // Under a holder of its own it takes its caster's size, as that holder sees it.
-    const float casterSize =
-        staysUnder ? caster->transform().Scale().x / staysUnder->transform().Scale().x : 1;
+    const float casterSize = staysUnder ? caster->transform().Scale().x / staysUnder->transform().Scale().x : 1;
     transform().SetLocalScale(restScale * (casterSize * (1 + kGrowth * faded)));
 
     const engine::Ref<engine::Renderer> decal = object().GetComponent<engine::Renderer>();
