@@ -20,8 +20,10 @@ using game::BlenderController;
 using Step = BlenderController::Step;
 
 constexpr float kLookSeconds = 0.6f;
-constexpr float kTipReach = 1.8f;
-constexpr float kKnifeSweep = 0.13f;  ///< Of the screen's width.
+constexpr float kCupUnitsPerScreen = 8;  ///< How far a cup goes for a finger's way across the screen's height.
+constexpr float kTipPace = 0.4f;         ///< Screen heights a second.
+constexpr float kShortestTip = 0.3f;     ///< Seconds.
+constexpr float kKnifeSweep = 0.13f;     ///< Of the screen's width.
 constexpr float kSweepsPerSecond = 0.22f;
 constexpr float kKnifeGripBelow = 0.1f;  ///< Of the screen's height: the blade goes ahead of the finger.
 
@@ -42,6 +44,20 @@ void Carry(Player& player, const engine::Object& object, const Vec3& way, const 
     player.hand.Press(*grip);
     Work(
         player, name, [goal](float) { return goal; }, isDone);
+}
+
+/// Takes hold of the cup and brings it over the jar's mouth, wherever it has got to. The cup goes a fixed distance in
+/// the scene for a finger's way across the screen, and no faster than a steady hand, so the finger goes at that pace.
+void TipOver(Player& player, const engine::Object& cup, const Vec3& mouth, const std::string& name,
+             const Hand::Condition& isDone) {
+    const std::optional<Vec2> grip = sight::Reach(MiddleOf(cup));
+    if (!grip) return;
+    const Vec3 way = mouth - MiddleOf(cup);
+    const Vec2 stroke = Vec2(way.x, way.y) * (ScreenSize().y / kCupUnitsPerScreen);
+    const float seconds = std::max(kShortestTip, glm::length(stroke) / (kTipPace * ScreenSize().y));
+    player.hand.Press(*grip);
+    Work(
+        player, name, [=](float time) { return *grip + stroke * std::min(time / seconds, 1.0f); }, isDone);
 }
 
 }  // namespace
@@ -65,7 +81,7 @@ bool UseBlender(Player& player) {
     if (step == Step::Pour) {
         Carry(player, ingredient, toOpening(ingredient), name, isOver);
     } else if (step == Step::Tip) {
-        Carry(player, ingredient, engine::kRight * kTipReach, name, isOver);
+        TipOver(player, ingredient, blender->ingredientDropInPositionGroup->transform().Position(), name, isOver);
     } else if (step == Step::Drag) {
         const engine::Object& piece = player.PickFrom(blender->objsToBlend)->object();
         Carry(player, piece, toOpening(piece), name,
